@@ -1,0 +1,25 @@
+#pragma once
+// Modal message boxes with a Spanish title, text and buttons: information boxes with "Aceptar",
+// questions with "Sí" and "No".
+
+#include <QString>
+
+class QWidget;
+
+namespace msgbox {
+
+enum class Answer { Ok, Yes, No };
+
+inline const QString OkText = QStringLiteral("Aceptar");
+inline const QString YesText = QStringLiteral("Sí");
+inline const QString NoText = QStringLiteral("No");
+
+// An information icon and "Aceptar"; returns when the box is dismissed.
+void information(QWidget* parent, const QString& text, const QString& title);
+
+// A question icon with "Sí" and "No"; `defaultAnswer` is the button that Enter presses.
+// Esc and the close box answer No.
+Answer question(QWidget* parent, const QString& text, const QString& title,
+                Answer defaultAnswer = Answer::Yes);
+
+}  // namespace msgbox

@@ -1,0 +1,201 @@
+#include "TextBox.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <algorithm>
+
+#include "CodePage.h"
+
+TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
+    setTabChangesFocus(true);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(this, &QPlainTextEdit::textChanged, this, &TextBox::syncFromDocument);
+}
+
+// The document's raw text keeps every shown character as it is (toPlainText() would turn a
+// no-break space into a blank), with U+2029 between paragraphs.
+QString TextBox::shown() const { return document()->toRawText(); }
+
+void TextBox::syncFromDocument() {
+    if (settingText_) return;
+    std::string now = codepage::fromUnicodeText(shown());
+    if (now == bytes_) return;
+    bytes_ = std::move(now);
+    emit Change();
+}
+
+void TextBox::setText(std::string_view bytes) {
+    if (maxLength_ > 0 && bytes.size() > static_cast<std::size_t>(maxLength_))
+        bytes = bytes.substr(0, static_cast<std::size_t>(maxLength_));
+    if (bytes == bytes_) return;
+    {
+        settingText_ = true;
+        QTextCursor cursor(document());
+        cursor.beginEditBlock();
+        cursor.select(QTextCursor::Document);
+        cursor.insertText(codepage::toPaneDisplay(bytes));
+        cursor.endEditBlock();
+        settingText_ = false;
+    }
+    // A set text puts the caret at the start, as a new text box would.
+    QTextCursor caret(document());
+    setTextCursor(caret);
+    syncFromDocument();
+}
+
+int TextBox::byteToShown(int bytePos) const {
+    const QString text = shown();
+    int bytes = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int width = codepage::bytesOfShown(text[i]);
+        if (bytes + width > bytePos) return static_cast<int>(i);
+        bytes += width;
+    }
+    return static_cast<int>(text.size());
+}
+
+static int shownToByte(const QString& text, int shownPos) {
+    int bytes = 0;
+    for (qsizetype i = 0; i < shownPos && i < text.size(); ++i) bytes += codepage::bytesOfShown(text[i]);
+    return bytes;
+}
+
+int TextBox::selStart() const { return shownToByte(shown(), textCursor().selectionStart()); }
+
+int TextBox::selLength() const {
+    const QTextCursor cursor = textCursor();
+    const QString text = shown();
+    return shownToByte(text, cursor.selectionEnd()) - shownToByte(text, cursor.selectionStart());
+}
+
+std::string TextBox::selText() const {
+    const auto start = static_cast<std::size_t>(selStart());
+    return bytes_.substr(start, static_cast<std::size_t>(selLength()));
+}
+
+void TextBox::setSelStart(int start) {
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(byteToShown(std::clamp(start, 0, static_cast<int>(bytes_.size()))));
+    setTextCursor(cursor);
+}
+
+void TextBox::setSelLength(int length) {
+    const int start = selStart();
+    const int end = std::clamp(start + std::max(length, 0), start, static_cast<int>(bytes_.size()));
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(byteToShown(start));
+    cursor.setPosition(byteToShown(end), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+void TextBox::setSelText(std::string_view bytes) { insertBytes(bytes); }
+
+// The part of `bytes` that fits in place of the selection without passing maxLength(). A line
+// break is never split: a CR whose LF does not fit is left out too.
+std::string TextBox::fitting(std::string_view bytes) const {
+    if (maxLength_ <= 0) return std::string(bytes);
+    const long room = static_cast<long>(maxLength_) - static_cast<long>(bytes_.size()) + selLength();
+    if (room <= 0) return {};
+    if (bytes.size() <= static_cast<std::size_t>(room)) return std::string(bytes);
+    std::string_view cut = bytes.substr(0, static_cast<std::size_t>(room));
+    if (cut.back() == '\r' && bytes[cut.size()] == '\n') cut.remove_suffix(1);
+    return std::string(cut);
+}
+
+void TextBox::insertBytes(std::string_view bytes) {
+    const std::string fits = fitting(bytes);
+    QTextCursor cursor = textCursor();
+    if (fits.empty() && !cursor.hasSelection()) return;
+    cursor.insertText(codepage::toPaneDisplay(fits));
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+int TextBox::characterCode(const QKeyEvent* event) {
+    const auto mods = event->modifiers();
+    const int key = event->key();
+    if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
+        return key - Qt::Key_A + 1;
+    switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return 13;
+        case Qt::Key_Backspace: return 8;
+        case Qt::Key_Escape: return 27;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: return 9;
+        case Qt::Key_Delete: return -1;  // X11 gives it the text DEL, but it types nothing
+        default: break;
+    }
+    const QString text = event->text();
+    if (text.isEmpty()) return -1;
+    const char32_t ch = text.toUcs4().value(0);
+    if (ch < 0x20 || ch == 0x7F) return static_cast<int>(ch);
+    return codepage::typedByte(ch);
+}
+
+void TextBox::typeCharacter(int code) {
+    if (isReadOnly()) return;
+    if (code == 13)
+        insertBytes("\r\n");
+    else
+        insertBytes(std::string(1, static_cast<char>(code)));
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        QPlainTextEdit::keyPressEvent(event);  // moves the focus; a pane takes no typed tab
+        return;
+    }
+    int code = characterCode(event);
+    if (code < 0) {
+        QPlainTextEdit::keyPressEvent(event);  // caret keys, Delete, function keys
+        return;
+    }
+    emit KeyPress(code);
+    if (code == 0) {
+        event->accept();
+        return;
+    }
+    if (code == 13 || code >= 32) {
+        typeCharacter(code);
+        event->accept();
+        return;
+    }
+    // Backspace, Esc and Ctrl+letter keep their usual meaning (delete, leave to the window, the
+    // clipboard and undo shortcuts).
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent* event) {
+    const QString commit = event->commitString();
+    if (commit.isEmpty()) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
+    }
+    // Committed text is typed character by character, so the key hook and the limit apply to it.
+    QInputMethodEvent preeditOnly(event->preeditString(), event->attributes());
+    QPlainTextEdit::inputMethodEvent(&preeditOnly);
+    for (const char32_t ch : commit.toUcs4()) {
+        int code = codepage::typedByte(ch);
+        emit KeyPress(code);
+        if (code != 0) typeCharacter(code);
+    }
+    event->accept();
+}
+
+QMimeData* TextBox::createMimeDataFromSelection() const {
+    auto* data = new QMimeData;
+    data->setText(codepage::toClipboardText(selText()));
+    return data;
+}
+
+void TextBox::insertFromMimeData(const QMimeData* source) {
+    if (isReadOnly() || !source->hasText()) return;
+    insertBytes(codepage::fromUnicodeText(source->text()));
+}

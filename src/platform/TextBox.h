@@ -1,0 +1,65 @@
+#pragma once
+// A multi-line text box that holds code-page bytes, not Unicode text.
+//
+// Its text is a std::string of Windows-1252 bytes, and every length, caret position and selection
+// is counted in those bytes: a line break is CR LF, two bytes. The widget only shows the bytes (see
+// codepage::toPaneDisplay), so every byte sequence, NUL and lone CR included, survives typing,
+// the clipboard and a round trip through the box exactly.
+//
+// Change is emitted for every change of the text, whatever its cause. KeyPress is emitted for
+// every key that produces a character code, before the character reaches the box; a handler that
+// sets the code to 0 cancels the key. Tab and Shift+Tab move the focus instead of typing a tab.
+
+#include <QPlainTextEdit>
+#include <string>
+#include <string_view>
+
+class QKeyEvent;
+
+class TextBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+
+    const std::string& text() const { return bytes_; }
+    void setText(std::string_view bytes);  // cut to maxLength(); no Change when nothing differs
+
+    int selStart() const;
+    void setSelStart(int start);  // moves the caret there and clears the selection
+    int selLength() const;
+    void setSelLength(int length);  // selects from selStart()
+    std::string selText() const;
+    void setSelText(std::string_view bytes);  // replaces the selection, cut to what fits
+
+    int maxLength() const { return maxLength_; }
+    void setMaxLength(int length) { maxLength_ = length; }  // 0: no limit
+
+    bool locked() const { return isReadOnly(); }
+    void setLocked(bool locked) { setReadOnly(locked); }
+
+    // The character code a key produces (Ctrl+letter 1-26, Enter 13, Backspace 8, Esc 27, a
+    // printable key its code-page byte or '?'), or -1 for keys that produce none.
+    static int characterCode(const QKeyEvent* event);
+
+signals:
+    void Change();
+    void KeyPress(int& keyAscii);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    QMimeData* createMimeDataFromSelection() const override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    void syncFromDocument();
+    void insertBytes(std::string_view bytes);
+    std::string fitting(std::string_view bytes) const;
+    void typeCharacter(int code);
+    QString shown() const;
+    int byteToShown(int bytePos) const;
+
+    std::string bytes_;
+    int maxLength_ = 0;
+    bool settingText_ = false;
+};
