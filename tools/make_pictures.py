@@ -136,7 +136,7 @@ def layout_text(text):
 def text_shape(text, left, top, scale):
     """Signed distance function for text whose ink box starts at (left, top)
     and whose letters are scale pixels per grid unit."""
-    strokes, width = layout_text(text)
+    strokes, _ = layout_text(text)
     pad = STROKE / 2
     placed = []
     for kind, *a in strokes:
@@ -158,8 +158,7 @@ def text_shape(text, left, top, scale):
                     else dist_arc(x, y, *a))
         return d - half
 
-    size = ((width + STROKE) * scale, (100 + STROKE) * scale)
-    return sdf, size
+    return sdf
 
 
 def text_size(text, scale):
@@ -310,7 +309,7 @@ def build_splash_layers():
     add(band, lambda x, y: sd_round_box(x, y, *band, 2),
         lambda x, y: mix(CREAM, CREAM_SHADE, (y - by0) / (by1 - by0) * 0.9))
 
-    text_sdf, _ = text_shape("Tolvek", CX - tw / 2, (by0 + by1) / 2 - th / 2,
+    text_sdf = text_shape("Tolvek", CX - tw / 2, (by0 + by1) / 2 - th / 2,
                              scale)
     add((CX - tw / 2, by0, CX + tw / 2, by1), text_sdf, lambda x, y: INK)
     return layers

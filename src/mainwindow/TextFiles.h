@@ -1,0 +1,2 @@
+#pragma once
+// Reading and writing the panes' text files.
