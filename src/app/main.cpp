@@ -1,10 +1,12 @@
-// Velnora: starts the application and shows its first window.
+// Velnora: starts the application with the splash window, which hands over to the main window.
 
 #include <QApplication>
 #include <cstdio>
+#include <memory>
 
 #include "AppSetup.h"
-#include "TextBox.h"
+#include "frmSplash.h"
+#include "frmVelnora.h"
 
 int main(int argc, char* argv[]) {
     QString why;
@@ -15,10 +17,12 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     appsetup::configure(app);
 
-    TextBox pane;
-    pane.setWindowTitle(QStringLiteral("Velnora"));
-    pane.setMaxLength(7000);
-    pane.resize(400, 300);
-    pane.show();
+    std::unique_ptr<frmVelnora> mainWindow;
+    auto* splash = new frmSplash([&mainWindow] {
+        mainWindow = std::make_unique<frmVelnora>();
+        mainWindow->show();
+    });
+    splash->show();
+    splash->activateWindow();
     return app.exec();
 }

@@ -1,0 +1,318 @@
+#include "frmVelnora.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSessionManager>
+#include <QShortcut>
+
+#include "Cursors.h"
+#include "MessageBox.h"
+#include "ModIntro.h"
+#include "PaneClipboard.h"
+#include "TextBox.h"
+#include "TextCipher.h"
+#include "Twips.h"
+
+namespace {
+
+const QString WindowCaption = QStringLiteral("Velnora");
+const QString OrigenCaption = QStringLiteral("Texto Original");
+const QString ResultadoCaption = QStringLiteral("Texto Encriptado");
+const QString OrigenCounterPrefix = QStringLiteral("Texto Original  -  Cantidad Caracteres: ");
+const QString ResultadoCounterPrefix = QStringLiteral("Texto Encriptado  -  Cantidad Caracteres: ");
+const QString CounterSuffix = QStringLiteral("   (ENTER equivale a 2 caracteres).");
+
+const QString LimitText = QStringLiteral("Has llegado a 7,000 caracteres y es lo máximo que se puede.");
+const QString LimitTitle = QStringLiteral("Máximo Permitido");
+const QString EmptyOrigenText = QStringLiteral("La casilla de Texto Original no puede estar en blanco");
+const QString EmptyResultadoText = QStringLiteral("La casilla de Texto Encriptado no puede estar en blanco");
+const QString EmptyTitle = QStringLiteral("Error!");
+const QString ExitText = QStringLiteral("¿Seguro que desea salir?");
+const QString ExitTitle = QStringLiteral("Confirmar");
+
+const QColor WindowColour(224, 224, 224);
+const QString HandPointer = QStringLiteral(":/hand.cur");
+
+QFont windowFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+QGroupBox* makeFrame(QWidget* container, const char* name, const QString& caption, QRect twipsRect) {
+    auto* frame = new QGroupBox(caption, container);
+    frame->setObjectName(QLatin1String(name));
+    frame->setGeometry(twipsRect);
+    if (!caption.isEmpty()) frame->setAccessibleName(caption);
+    return frame;
+}
+
+QPushButton* makeButton(QWidget* container, const char* name, const QString& caption, QRect twipsRect) {
+    auto* button = new QPushButton(caption, container);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(twipsRect);
+    button->setAccessibleName(caption);
+    button->setAutoDefault(false);
+    QPalette white = button->palette();
+    white.setColor(QPalette::Button, Qt::white);
+    button->setPalette(white);
+    return button;
+}
+
+TextBox* makePane(QGroupBox* frame, const char* name, QRect twipsRect) {
+    auto* pane = new TextBox(frame);
+    pane->setObjectName(QLatin1String(name));
+    pane->setGeometry(twipsRect);
+    pane->setMaxLength(frmVelnora::PaneMaxLength);
+    pane->setAccessibleName(frame->title());
+    return pane;
+}
+
+// The caption and save item that follow a pane's text.
+void showCount(QGroupBox& frame, QAction& saveItem, const TextBox& pane, const QString& prefix,
+               const QString& designCaption) {
+    frame.setTitle(prefix + QString::number(pane.text().size()) + CounterSuffix);
+    if (!pane.text().empty()) {
+        saveItem.setEnabled(true);
+    } else {
+        saveItem.setEnabled(false);
+        frame.setTitle(designCaption);
+    }
+}
+
+}  // namespace
+
+frmVelnora::frmVelnora(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("frmVelnora"));
+    setWindowTitle(WindowCaption);
+    setWindowIcon(QIcon(QStringLiteral(":/velnora.ico")));
+    setFont(windowFont());
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, WindowColour);
+    setPalette(grey);
+
+    auto* client = new QWidget(this);
+    client->setFixedSize(twips::size(6375, 7425));
+    setCentralWidget(client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);  // a fixed single border: no resizing
+
+    Frame1 = new QWidget(client);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(twips::rect(0, 0, 6375, 7395));
+
+    createPanes();
+    createClipboardStrips();
+    createButtonRow();
+    createMenus();
+    setTabOrder();
+    connectHandlers();
+    Form_Load();
+}
+
+void frmVelnora::createPanes() {
+    fraOrigen = makeFrame(Frame1, "fraOrigen", OrigenCaption, twips::rect(120, 120, 6135, 2535));
+    txtOrigen = makePane(fraOrigen, "txtOrigen", twips::rect(120, 240, 5895, 2295));
+    fraResultado = makeFrame(Frame1, "fraResultado", ResultadoCaption, twips::rect(120, 3360, 6135, 2055));
+    txtResultado = makePane(fraResultado, "txtResultado", twips::rect(120, 240, 5895, 1815));
+}
+
+void frmVelnora::createClipboardStrips() {
+    // The source pane's strip belongs to the window itself and is drawn in front of Frame1.
+    fraOrigen2 = makeFrame(centralWidget(), "fraOrigen2", QString(), twips::rect(960, 2640, 4455, 495));
+    fraOrigen2->raise();
+    Frame2 = makeFrame(Frame1, "Frame2", QString(), twips::rect(960, 5400, 4455, 495));
+
+    const QString cut = QStringLiteral("&C&ortar"), copy = QStringLiteral("&Copiar"),
+                  select = QStringLiteral("&Seleccionar"), paste = QStringLiteral("&Pegar");
+    cmdCortar = makeButton(fraOrigen2, "cmdCortar", cut, twips::rect(120, 120, 975, 325));
+    cmdCopiar = makeButton(fraOrigen2, "cmdCopiar", copy, twips::rect(1200, 120, 975, 325));
+    cmdSeleccionar = makeButton(fraOrigen2, "cmdSeleccionar", select, twips::rect(2280, 120, 975, 325));
+    cmdPegar = makeButton(fraOrigen2, "cmdPegar", paste, twips::rect(3360, 120, 975, 325));
+    cmdCortar2 = makeButton(Frame2, "cmdCortar2", cut, twips::rect(120, 120, 975, 325));
+    cmdCopiar2 = makeButton(Frame2, "cmdCopiar2", copy, twips::rect(1200, 120, 975, 325));
+    cmdSeleccionar2 = makeButton(Frame2, "cmdSeleccionar2", select, twips::rect(2280, 120, 975, 325));
+    cmdPegar2 = makeButton(Frame2, "cmdPegar2", paste, twips::rect(3360, 120, 975, 325));
+}
+
+void frmVelnora::createButtonRow() {
+    fraBotones = makeFrame(Frame1, "fraBotones", QString(), twips::rect(240, 6240, 5775, 855));
+    cmdEncriptar = makeButton(fraBotones, "cmdEncriptar", QStringLiteral("&Encriptar"), twips::rect(240, 240, 1215, 495));
+    cmdDesencriptar =
+        makeButton(fraBotones, "cmdDesencriptar", QStringLiteral("&Desencriptar"), twips::rect(1680, 240, 1215, 495));
+    cmdLimpiar = makeButton(fraBotones, "cmdLimpiar", QStringLiteral("&Limpiar"), twips::rect(3000, 240, 1215, 495));
+    cmdSalir = makeButton(fraBotones, "cmdSalir", QStringLiteral("&Salir"), twips::rect(4320, 240, 1215, 495));
+
+    lblAcerca = new QLabel(QStringLiteral("Acerca"), Frame1);
+    lblAcerca->setObjectName(QStringLiteral("lblAcerca"));
+    lblAcerca->setAccessibleName(lblAcerca->text());
+    QFont link(QStringLiteral("MS Sans Serif"));
+    link.setPointSizeF(8.25);
+    link.setBold(true);
+    link.setUnderline(true);
+    lblAcerca->setFont(link);
+    QPalette blue = lblAcerca->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    lblAcerca->setPalette(blue);
+    lblAcerca->setAutoFillBackground(false);
+    lblAcerca->move(twips::point(120, 7120));
+    lblAcerca->adjustSize();
+    lblAcerca->setCursor(cursors::fromCursorFile(HandPointer));
+}
+
+void frmVelnora::createMenus() {
+    mnuArchivo = menuBar()->addMenu(QStringLiteral("&Archivo"));
+    mnuGuardaOriginal = mnuArchivo->addAction(QStringLiteral("Guardar texto &Original"));
+    mnuGuardarEncriptado = mnuArchivo->addAction(QStringLiteral("Guardar texto &Encriptado"));
+    mnuArchivo->addSeparator()->setObjectName(QStringLiteral("mnuRaya"));
+    mnuAbrirOriginal = mnuArchivo->addAction(QStringLiteral("&Abrir Texto Original"));
+    mnuAbrirResultado = mnuArchivo->addAction(QStringLiteral("A&brir Texto Encriptado"));
+    mnuArchivo->addSeparator()->setObjectName(QStringLiteral("mnuRaya1"));
+    mnuSalir = mnuArchivo->addAction(QStringLiteral("&Salir"));
+    mnuAyuda = menuBar()->addMenu(QStringLiteral("A&yuda"));
+    mnuAcerca = mnuAyuda->addAction(QStringLiteral("&Acerca de..."));
+
+    mnuArchivo->setObjectName(QStringLiteral("mnuArchivo"));
+    mnuGuardaOriginal->setObjectName(QStringLiteral("mnuGuardaOriginal"));
+    mnuGuardarEncriptado->setObjectName(QStringLiteral("mnuGuardarEncriptado"));
+    mnuAbrirOriginal->setObjectName(QStringLiteral("mnuAbrirOriginal"));
+    mnuAbrirResultado->setObjectName(QStringLiteral("mnuAbrirResultado"));
+    mnuSalir->setObjectName(QStringLiteral("mnuSalir"));
+    mnuAyuda->setObjectName(QStringLiteral("mnuAyuda"));
+    mnuAcerca->setObjectName(QStringLiteral("mnuAcerca"));
+
+    mnuGuardaOriginal->setEnabled(false);
+    mnuGuardarEncriptado->setEnabled(false);
+}
+
+void frmVelnora::setTabOrder() {
+    QWidget* const order[] = {txtOrigen,  txtResultado,   cmdEncriptar, cmdDesencriptar, cmdLimpiar,
+                              cmdSalir,   cmdCopiar,      cmdSeleccionar, cmdPegar,     cmdCortar,
+                              cmdCortar2, cmdPegar2,      cmdSeleccionar2, cmdCopiar2};
+    for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void frmVelnora::connectHandlers() {
+    connect(txtOrigen, &TextBox::Change, this, &frmVelnora::txtOrigen_Change);
+    connect(txtResultado, &TextBox::Change, this, &frmVelnora::txtResultado_Change);
+    connect(txtOrigen, &TextBox::KeyPress, this, [this](int& key) { pane_KeyPress(txtOrigen, key); });
+    connect(txtResultado, &TextBox::KeyPress, this, [this](int& key) { pane_KeyPress(txtResultado, key); });
+
+    connect(cmdEncriptar, &QPushButton::clicked, this, &frmVelnora::cmdEncriptar_Click);
+    connect(cmdDesencriptar, &QPushButton::clicked, this, &frmVelnora::cmdDesencriptar_Click);
+    connect(cmdLimpiar, &QPushButton::clicked, this, &frmVelnora::cmdLimpiar_Click);
+    connect(cmdSalir, &QPushButton::clicked, this, &QWidget::close);
+    connect(mnuSalir, &QAction::triggered, this, &QWidget::close);
+
+    connect(cmdCopiar, &QPushButton::clicked, this, [this] { PaneClipboard::Copy(*txtOrigen); });
+    connect(cmdCopiar2, &QPushButton::clicked, this, [this] { PaneClipboard::Copy(*txtResultado); });
+    connect(cmdCortar, &QPushButton::clicked, this, [this] { PaneClipboard::Cut(*txtOrigen, false); });
+    connect(cmdCortar2, &QPushButton::clicked, this, [this] { PaneClipboard::Cut(*txtResultado, true); });
+    connect(cmdPegar, &QPushButton::clicked, this, [this] { PaneClipboard::Paste(*txtOrigen); });
+    connect(cmdPegar2, &QPushButton::clicked, this, [this] { PaneClipboard::Paste(*txtResultado); });
+    connect(cmdSeleccionar, &QPushButton::clicked, this, [this] { PaneClipboard::SelectAll(*txtOrigen); });
+    connect(cmdSeleccionar2, &QPushButton::clicked, this, [this] { PaneClipboard::SelectAll(*txtResultado); });
+
+    // Esc clicks the cancel button from whichever control has the focus, before a pane sees the key.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, cmdSalir, &QPushButton::click);
+
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &frmVelnora::sessionEnding, Qt::DirectConnection);
+}
+
+void frmVelnora::Form_Load() {
+    ModIntro::CentreWindow(*this);
+    txtOrigen->setFocus();
+}
+
+// Once the window manager has put its frame around the window, centre it again by its outer size.
+bool frmVelnora::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    const auto type = event->type();
+    if (!recentredInFrame_ && isVisible() &&
+        (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show || type == QEvent::WindowActivate) &&
+        frameGeometry().size() != geometry().size()) {
+        recentredInFrame_ = true;
+        ModIntro::CentreWindow(*this);
+    }
+    return handled;
+}
+
+void frmVelnora::txtOrigen_Change() {
+    showCount(*fraOrigen, *mnuGuardaOriginal, *txtOrigen, OrigenCounterPrefix, OrigenCaption);
+}
+
+void frmVelnora::txtResultado_Change() {
+    showCount(*fraResultado, *mnuGuardarEncriptado, *txtResultado, ResultadoCounterPrefix, ResultadoCaption);
+}
+
+void frmVelnora::pane_KeyPress(TextBox* pane, int& keyAscii) {
+    const auto length = static_cast<int16_t>(pane->text().size());
+    if (keyAscii != 8 && length > PaneMaxLength - 1) {
+        msgbox::information(this, LimitText, LimitTitle);
+        keyAscii = 0;
+    }
+}
+
+void frmVelnora::cmdEncriptar_Click() {
+    if (txtOrigen->text().empty()) {
+        msgbox::information(this, EmptyOrigenText, EmptyTitle);
+        txtOrigen->setFocus();
+        return;
+    }
+    CipherText(txtOrigen->text(), true);
+}
+
+void frmVelnora::cmdDesencriptar_Click() {
+    if (txtResultado->text().empty()) {
+        msgbox::information(this, EmptyResultadoText, EmptyTitle);
+        txtResultado->setFocus();
+        return;
+    }
+    CipherText(txtResultado->text(), false);
+}
+
+void frmVelnora::cmdLimpiar_Click() {
+    txtOrigen->setText("");
+    txtResultado->setText("");
+}
+
+// The stages run in the order of each direction, and the written pane is emptied before it is
+// filled, so its Change handling runs for both steps.
+void frmVelnora::CipherText(const std::string& text, bool encrypt) {
+    if (encrypt) {
+        const std::string encrypted = cipher::XorWithKey(cipher::ToggleTopBit(cipher::Rot13Text(text)));
+        txtResultado->setText("");
+        txtResultado->setText(encrypted);
+    } else {
+        const std::string unkeyed = cipher::XorWithKey(txtResultado->text());
+        txtOrigen->setText("");
+        txtOrigen->setText(cipher::Rot13Text(cipher::ToggleTopBit(unkeyed)));
+    }
+}
+
+bool frmVelnora::QueryUnload() { return msgbox::question(this, ExitText, ExitTitle) == msgbox::Answer::Yes; }
+
+void frmVelnora::closeEvent(QCloseEvent* event) {
+    if (closeConfirmed_ || QueryUnload())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool frmVelnora::endForSession() {
+    if (!QueryUnload()) return false;
+    closeConfirmed_ = true;
+    close();
+    return true;
+}
+
+void frmVelnora::sessionEnding(QSessionManager& manager) {
+    if (manager.allowsInteraction() && !endForSession()) manager.cancel();
+}

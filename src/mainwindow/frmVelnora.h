@@ -1,0 +1,91 @@
+#pragma once
+// The working window: the source pane (plain text) above, the result pane (encrypted text) below,
+// a strip of clipboard buttons under each, the encrypt / decrypt / clear / exit row, the "Acerca"
+// link and the menus. Each pane's frame shows a live character count; each pane holds at most
+// 7000 characters; the window asks before it closes.
+
+#include <QMainWindow>
+#include <string>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QSessionManager;
+class TextBox;
+
+class frmVelnora : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmVelnora(QWidget* parent = nullptr);
+
+    static constexpr int PaneMaxLength = 7000;
+
+    // Runs the cipher in one direction: encrypting reads `text` and writes the result pane;
+    // decrypting reads the result pane itself and writes the source pane.
+    void CipherText(const std::string& text, bool encrypt);
+
+    // Asks "¿Seguro que desea salir?"; true when the user answers Yes.
+    bool QueryUnload();
+
+    // The desktop session is ending: ask as for any close. On Yes the window closes and the
+    // program ends; on No (returns false) the logout is cancelled.
+    bool endForSession();
+    void sessionEnding(QSessionManager& manager);
+
+    // Controls, by their names.
+    QWidget* Frame1 = nullptr;
+    QGroupBox* fraOrigen = nullptr;
+    TextBox* txtOrigen = nullptr;
+    QGroupBox* fraOrigen2 = nullptr;
+    QPushButton* cmdCortar = nullptr;
+    QPushButton* cmdCopiar = nullptr;
+    QPushButton* cmdSeleccionar = nullptr;
+    QPushButton* cmdPegar = nullptr;
+    QGroupBox* fraResultado = nullptr;
+    TextBox* txtResultado = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QPushButton* cmdCortar2 = nullptr;
+    QPushButton* cmdCopiar2 = nullptr;
+    QPushButton* cmdSeleccionar2 = nullptr;
+    QPushButton* cmdPegar2 = nullptr;
+    QGroupBox* fraBotones = nullptr;
+    QPushButton* cmdEncriptar = nullptr;
+    QPushButton* cmdDesencriptar = nullptr;
+    QPushButton* cmdLimpiar = nullptr;
+    QPushButton* cmdSalir = nullptr;
+    QLabel* lblAcerca = nullptr;
+
+    QMenu* mnuArchivo = nullptr;
+    QAction* mnuGuardaOriginal = nullptr;
+    QAction* mnuGuardarEncriptado = nullptr;
+    QAction* mnuAbrirOriginal = nullptr;
+    QAction* mnuAbrirResultado = nullptr;
+    QAction* mnuSalir = nullptr;
+    QMenu* mnuAyuda = nullptr;
+    QAction* mnuAcerca = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void createPanes();
+    void createClipboardStrips();
+    void createButtonRow();
+    void createMenus();
+    void setTabOrder();
+    void connectHandlers();
+    void Form_Load();
+
+    void txtOrigen_Change();
+    void txtResultado_Change();
+    void pane_KeyPress(TextBox* pane, int& keyAscii);
+    void cmdEncriptar_Click();
+    void cmdDesencriptar_Click();
+    void cmdLimpiar_Click();
+
+    bool recentredInFrame_ = false;
+    bool closeConfirmed_ = false;
+};

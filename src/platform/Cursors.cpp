@@ -1,0 +1,36 @@
+#include "Cursors.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QPixmap>
+
+namespace cursors {
+namespace {
+
+// A cursor file is an icon directory whose entry keeps the hot spot where an icon keeps its
+// planes and bit count: two little-endian 16-bit numbers at byte 10 and 12 of the file.
+QPoint hotSpotOf(const QByteArray& file) {
+    if (file.size() < 14) return {};
+    const auto word = [&](int at) {
+        return static_cast<int>(static_cast<unsigned char>(file[at]) | static_cast<unsigned char>(file[at + 1]) << 8);
+    };
+    return {word(10), word(12)};
+}
+
+}  // namespace
+
+QCursor fromCursorFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return QCursor(Qt::PointingHandCursor);
+    const QByteArray bytes = file.readAll();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, "cur");
+    const QImage image = reader.read();
+    if (image.isNull()) return QCursor(Qt::PointingHandCursor);
+    const QPoint hot = hotSpotOf(bytes);
+    return QCursor(QPixmap::fromImage(image), hot.x(), hot.y());
+}
+
+}  // namespace cursors

@@ -1,0 +1,13 @@
+#pragma once
+// Mouse pointers stored as Windows cursor files (.cur) among the program's resources.
+
+#include <QCursor>
+#include <QString>
+
+namespace cursors {
+
+// The pointer in the cursor file at `path`, with the hot spot that the file gives. Falls back to
+// Qt's pointing hand when the file cannot be read.
+QCursor fromCursorFile(const QString& path);
+
+}  // namespace cursors

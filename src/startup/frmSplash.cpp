@@ -1,0 +1,74 @@
+#include "frmSplash.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QTimer>
+
+#include "ModIntro.h"
+#include "TextBox.h"
+#include "Twips.h"
+
+namespace {
+const QString SplashPicture = QStringLiteral(":/splash.gif");
+}
+
+frmSplash::frmSplash(std::function<void()> showMainWindow)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), showMainWindow_(std::move(showMainWindow)) {
+    setObjectName(QStringLiteral("frmSplash"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString());
+    setFixedSize(twips::size(7200, 5700));
+
+    QPalette keyed = palette();
+    keyed.setColor(QPalette::Window, QColor::fromRgb(ModIntro::KeyColour));
+    setPalette(keyed);
+    setAutoFillBackground(true);
+
+    // The picture is drawn 2 pixels above the window's top edge, at its own size; its transparent
+    // pixels let the key colour through.
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(QPixmap(SplashPicture));
+    Image1->setGeometry(twips::rect(0, -30, 7125, 5700));
+    Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    trmIntro = new QTimer(this);
+    trmIntro->setObjectName(QStringLiteral("trmIntro"));
+    trmIntro->setInterval(IntroMilliseconds);
+    connect(trmIntro, &QTimer::timeout, this, &frmSplash::trmIntro_Timer);
+
+    Form_Load();
+    trmIntro->start();
+}
+
+void frmSplash::Form_Load() {
+    ModIntro::CentreWindow(*this);
+    ModIntro::MakeColourKeyed(*this);
+    ModIntro::SetTopMost(ModIntro::TopMostEnabled, *this);
+}
+
+void frmSplash::trmIntro_Timer() {
+    ModIntro::SetTopMost(ModIntro::TopMostDisabled, *this);
+    unload();
+}
+
+void frmSplash::keyPressEvent(QKeyEvent* event) {
+    if (TextBox::characterCode(event) >= 0)
+        unload();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void frmSplash::unload() { close(); }
+
+// Whatever closes the splash, it shows the main window first and only then goes away, exactly once.
+void frmSplash::closeEvent(QCloseEvent* event) {
+    if (!unloaded_) {
+        unloaded_ = true;
+        trmIntro->stop();
+        if (showMainWindow_) showMainWindow_();
+    }
+    event->accept();
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The splash window: a borderless picture, centred, cut out by the key colour and kept on top. It
+// closes on the first tick of its 3000 ms timer or at the first key that produces a character,
+// and its closing hands over to the main window.
+
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QTimer;
+
+class frmSplash : public QWidget {
+    Q_OBJECT
+public:
+    // `showMainWindow` runs when the splash unloads, before the splash window is destroyed.
+    explicit frmSplash(std::function<void()> showMainWindow);
+
+    static constexpr int IntroMilliseconds = 3000;
+
+public slots:
+    void trmIntro_Timer();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Form_Load();
+    void unload();
+
+    std::function<void()> showMainWindow_;
+    QLabel* Image1 = nullptr;
+    QTimer* trmIntro = nullptr;
+    bool unloaded_ = false;
+};
