@@ -10,29 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "AllCodes.h"
+#include "KeyInput.h"
 #include "TextBox.h"
-
-namespace {
-
-std::string allCodes() {
-    std::string s;
-    for (int c = 0; c < 256; ++c) s += static_cast<char>(c);
-    return s;
-}
-
-// Sends one key that produces `text`, as the window system would.
-void typeKey(QWidget* w, int key, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QKeyEvent press(QEvent::KeyPress, key, mods, text);
-    QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
-    QApplication::sendEvent(w, &release);
-}
-
-void typeText(QWidget* w, const QString& text) {
-    for (const QChar ch : text) typeKey(w, 0, QString(ch));
-}
-
-}  // namespace
 
 TEST(TextBox, HoldsEveryByteAndShowsControlsAsPictures) {
     TextBox box;

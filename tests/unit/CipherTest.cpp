@@ -4,17 +4,12 @@
 #include <random>
 #include <string>
 
+#include "AllCodes.h"
 #include "TextCipher.h"
 
 using namespace cipher;
 
 namespace {
-
-std::string allCodes() {
-    std::string s;
-    for (int c = 0; c < 256; ++c) s += static_cast<char>(c);
-    return s;
-}
 
 std::string bytes(std::initializer_list<int> codes) {
     std::string s;

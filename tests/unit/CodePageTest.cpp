@@ -2,17 +2,10 @@
 
 #include <string>
 
+#include "AllCodes.h"
 #include "CodePage.h"
 
 using namespace codepage;
-
-namespace {
-std::string allCodes() {
-    std::string s;
-    for (int c = 0; c < 256; ++c) s += static_cast<char>(c);
-    return s;
-}
-}  // namespace
 
 TEST(CodePage, EveryByteHasOneCharacterAndBack) {
     for (int byte = 0; byte < 256; ++byte) {

@@ -1,0 +1,99 @@
+// The splash and the hand-over to the main window on a real X server with a window manager.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScreen>
+#include <memory>
+
+#include "X11Helpers.h"
+#include "frmSplash.h"
+#include "frmVelnora.h"
+
+namespace {
+
+// A plain window under the splash that counts the clicks it receives.
+class Backdrop : public QWidget {
+public:
+    int clicks = 0;
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++clicks; }
+};
+
+class SplashWindowTest : public ::testing::Test {
+protected:
+    void openSplash() {
+        splash = new frmSplash([this] {
+            mainWindow = std::make_unique<frmVelnora>();
+            mainWindow->show();
+        });
+        ASSERT_TRUE(showAndActivate(splash));
+    }
+    void TearDown() override {
+        delete splash.data();
+        if (mainWindow) {
+            mainWindow->hide();
+            mainWindow.reset();
+        }
+    }
+    QPointer<frmSplash> splash;
+    std::unique_ptr<frmVelnora> mainWindow;
+};
+
+}  // namespace
+
+TEST_F(SplashWindowTest, SplashIsCentredAndClicksGoThroughItsCutOutParts) {
+    Backdrop below;
+    below.setGeometry(100, 100, 800, 560);
+    ASSERT_TRUE(showAndActivate(&below));
+
+    openSplash();
+    EXPECT_EQ(splash->geometry().topLeft(), QPoint(272, 194));
+
+    // (2, 2) inside the splash is see-through: the click lands on the window below.
+    ASSERT_TRUE(xdotool({"mousemove", "274", "196", "click", "1"}));
+    EXPECT_TRUE(waitUntil([&] { return below.clicks == 1; }));
+    // The picture itself takes the click, and a click does not close the splash.
+    ASSERT_TRUE(xdotool({"mousemove", "512", "300", "click", "1"}));
+    EXPECT_EQ(below.clicks, 1);
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_EQ(mainWindow, nullptr);
+}
+
+TEST_F(SplashWindowTest, CharacterKeysCloseItAndOtherKeysDoNot) {
+    struct Case { const char* key; bool closes; };
+    const Case cases[] = {{"Left", false}, {"F1", false}, {"shift", false},
+                          {"Escape", true}, {"Return", true}, {"a", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        openSplash();
+        ASSERT_TRUE(xdotool({"key", c.key}));
+        if (c.closes) {
+            EXPECT_TRUE(waitUntil([&] { return splash.isNull(); }));
+            ASSERT_NE(mainWindow, nullptr);
+            mainWindow->hide();
+            mainWindow.reset();
+        } else {
+            EXPECT_TRUE(splash->isVisible());
+            EXPECT_EQ(mainWindow, nullptr);
+            delete splash.data();
+        }
+    }
+}
+
+TEST_F(SplashWindowTest, WithoutAKeyTheTimerHandsOverToACentredMainWindow) {
+    openSplash();
+    ASSERT_TRUE(waitUntil([&] { return splash.isNull(); }, 6000));
+    ASSERT_NE(mainWindow, nullptr);
+    // Centred by its outer size, once the window manager has put its frame around it.
+    const QPoint screenCentre = QApplication::primaryScreen()->geometry().center();
+    const auto centredInFrame = [&] {
+        const QRect frame = mainWindow->frameGeometry();
+        return mainWindow->isVisible() && frame != mainWindow->geometry() &&
+               std::abs(frame.center().x() - screenCentre.x()) <= 1 &&
+               std::abs(frame.center().y() - screenCentre.y()) <= 1;
+    };
+    EXPECT_TRUE(waitUntil(centredInFrame)) << mainWindow->frameGeometry().x() << "," << mainWindow->frameGeometry().y();
+}
