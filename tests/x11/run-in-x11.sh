@@ -26,6 +26,8 @@ for _ in $(seq 100); do
   sleep 0.05
 done
 
+export XDG_RUNTIME_DIR="$tmp"
+chmod 700 "$tmp"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 "$@"
