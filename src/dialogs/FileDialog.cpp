@@ -1,0 +1,67 @@
+#include "FileDialog.h"
+
+#include <QFileInfo>
+
+#include "FilterRules.h"
+#include "MessageBox.h"
+#include "cmmDialog.h"
+
+namespace cmmDialog {
+
+FileDialog::FileDialog(QWidget* owner, AcceptMode mode, std::string dialogFilter)
+    : QFileDialog(owner), dialogFilter_(std::move(dialogFilter)) {
+    // The replace question is our own, asked in accept(), so Qt's is turned off.
+    setOptions(DontUseNativeDialog | DontConfirmOverwrite);
+    setAcceptMode(mode);
+    setFileMode(mode == AcceptOpen ? ExistingFile : AnyFile);
+    // Qualified: inside QFileDialog, FileType names one of its labels.
+    for (const cmmDialog::FileType& type : FileTypes(dialogFilter_))
+        typeNames_ << QString::fromStdString(NameFilter(type));
+    if (!typeNames_.isEmpty()) setNameFilters(typeNames_);
+}
+
+void FileDialog::selectFileType(int filterIndex) {
+    if (typeNames_.isEmpty()) return;
+    const bool known = filterIndex >= 1 && filterIndex <= typeNames_.size();
+    selectNameFilter(typeNames_.at(known ? filterIndex - 1 : 0));
+}
+
+int FileDialog::selectedFileType() const {
+    return static_cast<int>(typeNames_.indexOf(selectedNameFilter())) + 1;
+}
+
+QString FileDialog::chosenPath() const {
+    const QStringList files = selectedFiles();
+    return files.isEmpty() ? QString() : files.first();
+}
+
+QString FileDialog::finalPath() const {
+    const std::string path = CleanDialogPath(chosenPath().toStdString());
+    if (acceptMode() == AcceptOpen) return QString::fromStdString(path);
+    const std::string extension = GetFilterExtension(dialogFilter_, selectedFileType()).value_or("");
+    return QString::fromStdString(WithExtension(path, extension));
+}
+
+bool FileDialog::confirm(const QString& question) {
+    return msgbox::question(this, question, windowTitle()) == msgbox::Answer::Yes;
+}
+
+void FileDialog::accept() {
+    const QFileInfo typed(chosenPath());
+    // Opening, or a folder named to move into: Qt's own handling.
+    if (acceptMode() == AcceptOpen || typed.fileName().isEmpty() || typed.isDir()) {
+        QFileDialog::accept();
+        return;
+    }
+    const QString typedName = typed.fileName();
+    if (!confirm(typed.exists() ? OverwriteQuestion(typedName) : CreateQuestion(typedName))) return;
+    // The extension is added after the questions about the typed name: when that makes the name
+    // of another file that exists, replacing it needs a question of its own.
+    const QFileInfo completed(finalPath());
+    if (completed.absoluteFilePath() != typed.absoluteFilePath() && completed.exists() &&
+        !confirm(OverwriteQuestion(completed.fileName())))
+        return;
+    QFileDialog::accept();
+}
+
+}  // namespace cmmDialog

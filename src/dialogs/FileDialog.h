@@ -1,0 +1,35 @@
+#pragma once
+// Qt's own file dialog set up for one Open or Save call: the file types of a NUL-separated
+// filter, and, when saving, the create and replace questions asked before the dialog closes.
+
+#include <QFileDialog>
+#include <QStringList>
+#include <string>
+
+namespace cmmDialog {
+
+class FileDialog : public QFileDialog {
+public:
+    FileDialog(QWidget* owner, AcceptMode mode, std::string dialogFilter);
+
+    // Selects file type `filterIndex` (from 1), or the first type when there is no such type.
+    void selectFileType(int filterIndex);
+
+    // The file type selected now, from 1; 0 when the filter lists none.
+    int selectedFileType() const;
+
+    // The chosen path without surrounding blanks; when saving, completed with the extension of
+    // the selected file type.
+    QString finalPath() const;
+
+    void accept() override;
+
+private:
+    QString chosenPath() const;
+    bool confirm(const QString& question);
+
+    std::string dialogFilter_;
+    QStringList typeNames_;
+};
+
+}  // namespace cmmDialog

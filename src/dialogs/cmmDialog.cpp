@@ -1,0 +1,42 @@
+#include "cmmDialog.h"
+
+#include "FileDialog.h"
+
+namespace cmmDialog {
+namespace {
+
+QString Show(QFileDialog::AcceptMode mode, QWidget* owner, QString& filter, const QString& title,
+             const QString& initialDir, const QString& defaultName, int filterIndex) {
+    const std::string dialogFilter = ToDialogFilter(filter.toStdString());
+    filter = QString::fromStdString(dialogFilter);
+
+    FileDialog dialog(owner, mode, dialogFilter);
+    dialog.setWindowTitle(title);
+    if (!initialDir.isEmpty()) dialog.setDirectory(initialDir);
+    if (!defaultName.isEmpty()) dialog.selectFile(defaultName);
+    dialog.selectFileType(filterIndex);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.finalPath();
+}
+
+}  // namespace
+
+QString CreateQuestion(const QString& fileName) {
+    return fileName + QStringLiteral("\nEl archivo no existe.\n¿Desea crearlo?");
+}
+
+QString OverwriteQuestion(const QString& fileName) {
+    return fileName + QStringLiteral(" ya existe.\n¿Desea reemplazarlo?");
+}
+
+QString ShowOpen(QWidget* owner, QString& filter, const QString& title, const QString& initialDir,
+                 const QString& defaultName, int filterIndex) {
+    return Show(QFileDialog::AcceptOpen, owner, filter, title, initialDir, defaultName, filterIndex);
+}
+
+QString ShowSave(QWidget* owner, QString& filter, const QString& title, const QString& initialDir,
+                 const QString& defaultName, int filterIndex) {
+    return Show(QFileDialog::AcceptSave, owner, filter, title, initialDir, defaultName, filterIndex);
+}
+
+}  // namespace cmmDialog

@@ -1,0 +1,33 @@
+#pragma once
+// The Open and Save dialogs of the File menu. Each call shows one modal file dialog (Qt's own,
+// not the desktop's, so that it looks and behaves the same everywhere) and returns the chosen
+// path, or the empty text when the user cancelled. Nothing is kept between calls.
+
+#include <QString>
+
+#include "FilterRules.h"
+
+class QWidget;
+
+namespace cmmDialog {
+
+// The dialog's questions, about the file name as the user typed it (or as completed with the
+// file type's extension). Shown with the dialog's title, a question icon and "Sí" and "No".
+QString CreateQuestion(const QString& fileName);
+QString OverwriteQuestion(const QString& fileName);
+
+// Asks for an existing file. `filter` lists the file types ("Texto (*.txt)|*.txt") and is
+// rewritten to its NUL-separated form, one NUL at the end. `initialDir` empty lets the dialog
+// choose its folder; `defaultName` empty shows no initial name; `filterIndex` (from 1) is the file
+// type selected at first, the first one when it is out of range.
+QString ShowOpen(QWidget* owner, QString& filter, const QString& title, const QString& initialDir,
+                 const QString& defaultName, int filterIndex);
+
+// Asks for a file to write, with the same arguments. Before it closes, the dialog asks whether to
+// create a file that does not exist yet, and whether to replace one that does, also when it is
+// only the name completed with the extension that exists. The returned path carries the
+// extension of the file type selected at closing unless it already ends in it, in any case.
+QString ShowSave(QWidget* owner, QString& filter, const QString& title, const QString& initialDir,
+                 const QString& defaultName, int filterIndex);
+
+}  // namespace cmmDialog

@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <ostream>
+
+#include "ModalScript.h"
+#include "cmmDialog.h"
+
+// Failures show texts as text.
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+using cmmDialog::ShowOpen;
+using cmmDialog::ShowSave;
+
+namespace {
+
+// Set before the first dialog is made, whichever way the tests are started.
+const bool configInBuildFolder = qputenv("XDG_CONFIG_HOME", TEST_CONFIG_HOME);
+
+const QString TextFilter = QStringLiteral("Texto (*.txt)|*.txt");
+const QString TextFilterDialogForm = QStringLiteral("Texto (*.txt)") + QChar(0) + QStringLiteral("*.txt") + QChar(0);
+const QString SaveTitle = QStringLiteral("Guardar Texto Original como...");
+const QString OpenTitle = QStringLiteral("Abrir Texto Original");
+const QString Yes = QStringLiteral("Sí");
+const QString No = QStringLiteral("No");
+
+// What the dialog showed when it opened.
+struct DialogSeen {
+    QString title;
+    QStringList types;
+    QString selectedType;
+    QString folder;
+    QString name;
+};
+
+DialogSeen look(QFileDialog& dialog) {
+    return {dialog.windowTitle(), dialog.nameFilters(), dialog.selectedNameFilter(),
+            dialog.directory().absolutePath(),
+            dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text()};
+}
+
+class FileDialogs : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return folder.filePath(name); }
+    void create(const QString& name) const {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QString save(const QString& defaultName = QStringLiteral(".txt")) {
+        QString filter = TextFilter;
+        return ShowSave(nullptr, filter, SaveTitle, folder.path(), defaultName, 1);
+    }
+
+    QTemporaryDir folder;
+};
+
+}  // namespace
+
+TEST_F(FileDialogs, SaveShowsItsArgumentsAndCompletesTheTypedName) {
+    ModalScript script;
+    DialogSeen seen;
+    BoxSeen question;
+    script
+        .onFileDialog([&](QFileDialog& dialog) {
+            seen = look(dialog);
+            ModalScript::typeName(dialog, QStringLiteral("notas"));
+            ModalScript::pressAccept(dialog);
+        })
+        .answerBox(Yes, &question);
+    QString filter = TextFilter;
+    const QString chosen = ShowSave(nullptr, filter, SaveTitle, folder.path(), QStringLiteral(".txt"), 1);
+
+    ASSERT_TRUE(script.finished()) << script.unexpected().join(u'|').toStdString();
+    EXPECT_EQ(chosen, path(QStringLiteral("notas.txt")));
+    EXPECT_EQ(filter, TextFilterDialogForm);
+    EXPECT_EQ(seen.title, SaveTitle);
+    EXPECT_EQ(seen.types, QStringList{QStringLiteral("Texto (*.txt)")});
+    EXPECT_EQ(seen.folder, folder.path());
+    EXPECT_EQ(seen.name, QStringLiteral(".txt"));
+    EXPECT_EQ(question.title, SaveTitle);
+    EXPECT_EQ(question.text, QStringLiteral("notas\nEl archivo no existe.\n¿Desea crearlo?"));
+    EXPECT_EQ(question.icon, QMessageBox::Question);
+    EXPECT_EQ(question.buttons, (QStringList{Yes, No}));
+    EXPECT_FALSE(QFile::exists(chosen)) << "the dialog only names the file";
+}
+
+TEST_F(FileDialogs, CancelReturnsNothingAndTheFilterIsRewrittenEitherWay) {
+    for (const QString& given : {TextFilter, TextFilter + u'|'}) {
+        for (const bool saving : {false, true}) {
+            SCOPED_TRACE(given.toStdString() + (saving ? " save" : " open"));
+            ModalScript script;
+            DialogSeen seen;
+            script.onFileDialog([&](QFileDialog& dialog) {
+                seen = look(dialog);
+                ModalScript::typeName(dialog, QStringLiteral("notas"));
+                ModalScript::pressCancel(dialog);
+            });
+            QString filter = given;
+            const QString chosen = saving ? ShowSave(nullptr, filter, SaveTitle, folder.path(), {}, 1)
+                                          : ShowOpen(nullptr, filter, OpenTitle, folder.path(), {}, 0);
+            ASSERT_TRUE(script.finished());
+            EXPECT_EQ(chosen, QString());
+            EXPECT_EQ(filter, TextFilterDialogForm);
+            EXPECT_EQ(seen.types, QStringList{QStringLiteral("Texto (*.txt)")});
+            EXPECT_EQ(seen.title, saving ? SaveTitle : OpenTitle);
+            EXPECT_EQ(seen.name, QString());
+        }
+    }
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+TEST_F(FileDialogs, SaveAsksAboutTheTypedNameAndAboutTheCompletedOne) {
+    create(QStringLiteral("viejo.txt"));
+    struct Case { QString typed; QStringList questions; QString chosen; };
+    const Case cases[] = {
+        {QStringLiteral("notas.TXT"), {QStringLiteral("notas.TXT\nEl archivo no existe.\n¿Desea crearlo?")},
+         QStringLiteral("notas.TXT")},
+        {QStringLiteral("informe.doc"), {QStringLiteral("informe.doc\nEl archivo no existe.\n¿Desea crearlo?")},
+         QStringLiteral("informe.doc.txt")},
+        {QStringLiteral("viejo.txt"), {QStringLiteral("viejo.txt ya existe.\n¿Desea reemplazarlo?")},
+         QStringLiteral("viejo.txt")},
+        // The name only exists once completed: without the second question it would be replaced
+        // silently.
+        {QStringLiteral("viejo"),
+         {QStringLiteral("viejo\nEl archivo no existe.\n¿Desea crearlo?"),
+          QStringLiteral("viejo.txt ya existe.\n¿Desea reemplazarlo?")},
+         QStringLiteral("viejo.txt")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        ModalScript script;
+        std::vector<BoxSeen> asked(c.questions.size());
+        script.onFileDialog([&](QFileDialog& dialog) {
+            ModalScript::typeName(dialog, c.typed);
+            ModalScript::pressAccept(dialog);
+        });
+        for (BoxSeen& box : asked) script.answerBox(Yes, &box);
+        const QString chosen = save();
+        ASSERT_TRUE(script.finished()) << script.unexpected().join(u'|').toStdString();
+        EXPECT_EQ(chosen, path(c.chosen));
+        for (std::size_t i = 0; i < asked.size(); ++i) {
+            EXPECT_EQ(asked[i].text, c.questions[static_cast<int>(i)]);
+            EXPECT_EQ(asked[i].title, SaveTitle);
+        }
+    }
+}
+
+TEST_F(FileDialogs, NoToAQuestionKeepsTheDialogOpen) {
+    create(QStringLiteral("viejo.txt"));
+    struct Case { QString typed; int questions; };
+    const Case cases[] = {
+        {QStringLiteral("nuevo"), 1},      // create?
+        {QStringLiteral("viejo.txt"), 1},  // replace?
+        {QStringLiteral("viejo"), 2},      // create? then replace the completed name?
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        ModalScript script;
+        QString stillShown;
+        script.onFileDialog([&](QFileDialog& dialog) {
+            ModalScript::typeName(dialog, c.typed);
+            ModalScript::pressAccept(dialog);
+        });
+        for (int i = 1; i < c.questions; ++i) script.answerBox(Yes);
+        script.answerBox(No).onFileDialog([&](QFileDialog& dialog) {
+            stillShown = look(dialog).name;
+            ModalScript::typeName(dialog, QStringLiteral("otro.txt"));
+            ModalScript::pressAccept(dialog);
+        });
+        script.answerBox(Yes);
+        const QString chosen = save();
+        ASSERT_TRUE(script.finished()) << script.unexpected().join(u'|').toStdString();
+        EXPECT_EQ(stillShown, c.typed);
+        EXPECT_EQ(chosen, path(QStringLiteral("otro.txt")));
+    }
+}
+
+TEST_F(FileDialogs, TheTypeSelectedAtClosingGivesTheExtension) {
+    const QString twoTypes = QStringLiteral("Texto (*.txt)|*.txt|Todos los archivos|*.*");
+    struct Case { int filterIndex; int chosenType; QString chosen; };
+    const Case cases[] = {
+        {2, 2, QStringLiteral("notas")},
+        {2, 1, QStringLiteral("notas.txt")},
+        {1, 2, QStringLiteral("notas")},
+        {7, 1, QStringLiteral("notas.txt")},  // no such type: the first is selected
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.filterIndex);
+        ModalScript script;
+        QString openedWith;
+        script
+            .onFileDialog([&](QFileDialog& dialog) {
+                openedWith = dialog.selectedNameFilter();
+                dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))->setCurrentIndex(c.chosenType - 1);
+                ModalScript::typeName(dialog, QStringLiteral("notas"));
+                ModalScript::pressAccept(dialog);
+            })
+            .answerBox(Yes);
+        QString filter = twoTypes;
+        int filterIndex = c.filterIndex;
+        const QString chosen = ShowSave(nullptr, filter, SaveTitle, folder.path(), {}, filterIndex);
+        ASSERT_TRUE(script.finished());
+        EXPECT_EQ(chosen, path(c.chosen));
+        EXPECT_EQ(openedWith, c.filterIndex == 2 ? QStringLiteral("Todos los archivos (*.*)")
+                                                 : QStringLiteral("Texto (*.txt)"));
+    }
+}
+
+TEST_F(FileDialogs, OpenReturnsAnExistingFileOnly) {
+    create(QStringLiteral("texto.txt"));
+    ModalScript script;
+    DialogSeen seen;
+    QString stillShown;
+    script
+        .onFileDialog([&](QFileDialog& dialog) {
+            seen = look(dialog);
+            ModalScript::typeName(dialog, QStringLiteral("falta.txt"));
+            ModalScript::pressAccept(dialog);
+        })
+        .onFileDialog([&](QFileDialog& dialog) {
+            stillShown = look(dialog).name;
+            ModalScript::typeName(dialog, QStringLiteral("texto.txt"));
+            ModalScript::pressAccept(dialog);
+        });
+    QString filter = TextFilter;
+    const QString chosen = ShowOpen(nullptr, filter, OpenTitle, folder.path(), {}, 0);
+    ASSERT_TRUE(script.finished()) << script.unexpected().join(u'|').toStdString();
+    EXPECT_EQ(chosen, path(QStringLiteral("texto.txt")));
+    EXPECT_EQ(seen.title, OpenTitle);
+    EXPECT_EQ(seen.types, QStringList{QStringLiteral("Texto (*.txt)")});
+    EXPECT_EQ(seen.folder, folder.path());
+    EXPECT_EQ(stillShown, QStringLiteral("falta.txt"));
+}
+
+TEST_F(FileDialogs, LongPathsAreNotCut) {
+    QString deep = folder.path();
+    while (deep.size() < 300) deep += QStringLiteral("/carpeta-con-un-nombre-largo");
+    ASSERT_TRUE(QDir().mkpath(deep));
+    QFile(deep + QStringLiteral("/texto.txt")).open(QIODevice::WriteOnly);
+
+    for (const bool saving : {true, false}) {
+        ModalScript script;
+        script.onFileDialog([&](QFileDialog& dialog) {
+            ModalScript::typeName(dialog, QStringLiteral("texto.txt"));
+            ModalScript::pressAccept(dialog);
+        });
+        if (saving) script.answerBox(Yes);
+        QString filter = TextFilter;
+        const QString chosen = saving ? ShowSave(nullptr, filter, SaveTitle, deep, {}, 1)
+                                      : ShowOpen(nullptr, filter, OpenTitle, deep, {}, 0);
+        ASSERT_TRUE(script.finished());
+        EXPECT_EQ(chosen, deep + QStringLiteral("/texto.txt"));
+    }
+}

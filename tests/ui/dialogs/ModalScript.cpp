@@ -1,0 +1,98 @@
+#include "ModalScript.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+constexpr int PollMilliseconds = 5;
+constexpr int PollsPerStep = 2000;  // ten seconds before a step is given up
+
+void clickButtonWithRole(QFileDialog& dialog, QDialogButtonBox::ButtonRole role) {
+    auto* box = dialog.findChild<QDialogButtonBox*>();
+    for (QAbstractButton* button : box->buttons()) {
+        if (box->buttonRole(button) == role) {
+            button->click();
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+ModalScript::ModalScript() : state_(std::make_shared<State>()) {
+    state_->pollsLeft = PollsPerStep;
+    QTimer::singleShot(0, [state = state_] { poll(state); });
+}
+
+ModalScript::~ModalScript() { state_->stopped = true; }
+
+ModalScript& ModalScript::onFileDialog(std::function<void(QFileDialog&)> action) {
+    state_->steps.push_back({[](QWidget* top) { return qobject_cast<QFileDialog*>(top) != nullptr; },
+                             [action](QWidget* top) { action(*qobject_cast<QFileDialog*>(top)); }});
+    return *this;
+}
+
+ModalScript& ModalScript::answerBox(const QString& answer, BoxSeen* seen) {
+    state_->steps.push_back({[](QWidget* top) { return qobject_cast<QMessageBox*>(top) != nullptr; },
+                             [answer, seen](QWidget* top) {
+                                 auto* box = qobject_cast<QMessageBox*>(top);
+                                 BoxSeen record{box->windowTitle(), box->text(), box->icon(), {}};
+                                 QAbstractButton* chosen = nullptr;
+                                 for (QAbstractButton* button : box->buttons()) {
+                                     record.buttons << button->text();
+                                     if (button->text() == answer) chosen = button;
+                                 }
+                                 if (seen) *seen = record;
+                                 if (chosen) chosen->click();
+                                 else box->reject();
+                             }});
+    return *this;
+}
+
+void ModalScript::poll(std::shared_ptr<State> state) {
+    if (state->stopped) return;
+    QWidget* top = QApplication::activeModalWidget();
+    QTimer::singleShot(PollMilliseconds, [state] { poll(state); });
+    if (state->gaveUp) {
+        if (top) top->close();
+        return;
+    }
+    if (state->steps.empty()) {
+        if (auto* box = qobject_cast<QMessageBox*>(top)) {
+            state->unexpected << box->text();
+            box->close();
+        } else if (top && --state->pollsLeft <= 0) {
+            state->gaveUp = true;
+        }
+        return;
+    }
+    if (!top || !state->steps.front().ready(top)) {
+        if (--state->pollsLeft <= 0) state->gaveUp = true;
+        return;
+    }
+    // The next poll is already armed: the action may open a window that waits for a later step.
+    Step step = std::move(state->steps.front());
+    state->steps.pop_front();
+    state->pollsLeft = PollsPerStep;
+    step.act(top);
+}
+
+void ModalScript::typeName(QFileDialog& dialog, const QString& name) {
+    auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    // Typing happens in the focused box: the dialog then drops the selection of its file list.
+    QApplication::setActiveWindow(&dialog);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, name);
+}
+
+void ModalScript::pressAccept(QFileDialog& dialog) { clickButtonWithRole(dialog, QDialogButtonBox::AcceptRole); }
+
+void ModalScript::pressCancel(QFileDialog& dialog) { clickButtonWithRole(dialog, QDialogButtonBox::RejectRole); }

@@ -1,0 +1,64 @@
+#pragma once
+// Plays the user's part while a call that opens modal windows runs: each step waits until the
+// window on top is a file dialog or a message box, then acts on it. Steps run in order; a step
+// that may open another modal window does not hold up the steps after it. A message box that
+// appears when no step is left is recorded as unexpected and closed.
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <memory>
+
+class QFileDialog;
+class QWidget;
+
+// What a message box showed.
+struct BoxSeen {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+};
+
+class ModalScript {
+public:
+    ModalScript();
+    ~ModalScript();
+    ModalScript(const ModalScript&) = delete;
+    ModalScript& operator=(const ModalScript&) = delete;
+
+    // Acts on the file dialog when it is on top.
+    ModalScript& onFileDialog(std::function<void(QFileDialog&)> action);
+    // Records the message box on top in `seen` and clicks its button `answer`.
+    ModalScript& answerBox(const QString& answer, BoxSeen* seen = nullptr);
+
+    // True when every step has run and nothing unexpected came up. A step that waits in vain, or
+    // a window that stays open after the last step, makes the script give up: it then closes every
+    // modal window, so that the test does not hang.
+    bool finished() const { return state_->steps.empty() && !state_->gaveUp && state_->unexpected.isEmpty(); }
+    // The texts of the message boxes that no step expected.
+    const QStringList& unexpected() const { return state_->unexpected; }
+
+    // The file dialog helpers a user's steps are made of.
+    static void typeName(QFileDialog& dialog, const QString& name);
+    static void pressAccept(QFileDialog& dialog);
+    static void pressCancel(QFileDialog& dialog);
+
+private:
+    struct Step {
+        std::function<bool(QWidget*)> ready;
+        std::function<void(QWidget*)> act;
+    };
+    struct State {
+        std::deque<Step> steps;
+        int pollsLeft = 0;
+        bool gaveUp = false;
+        bool stopped = false;
+        QStringList unexpected;
+    };
+    static void poll(std::shared_ptr<State> state);
+
+    std::shared_ptr<State> state_;
+};

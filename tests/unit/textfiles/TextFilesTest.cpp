@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <csignal>
+#include <string>
+#include <sys/resource.h>
+
+#include "TextFiles.h"
+
+using namespace textfiles;
+using namespace std::string_literals;
+
+namespace {
+
+std::string allCodes() {
+    std::string s;
+    for (int c = 0; c < 256; ++c) s += static_cast<char>(c);
+    return s;
+}
+
+// Long texts compared without printing them whole.
+testing::AssertionResult sameText(const std::string& actual, const std::string& expected) {
+    if (actual == expected) return testing::AssertionSuccess();
+    const auto differ = std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end());
+    const auto at = static_cast<std::size_t>(differ.first - actual.begin());
+    return testing::AssertionFailure() << actual.size() << " bytes where " << expected.size()
+                                       << " were expected; they differ from byte " << at << ": "
+                                       << testing::PrintToString(actual.substr(at, 8)) << " against "
+                                       << testing::PrintToString(expected.substr(at, 8));
+}
+
+class TextFiles : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return folder.filePath(name); }
+
+    QString write(const std::string& bytes, const QString& name = QStringLiteral("archivo.txt")) const {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        return file.fileName();
+    }
+
+    static std::string read(const QString& filePath) {
+        QFile file(filePath);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << filePath.toStdString();
+        return file.readAll().toStdString();
+    }
+
+    static PaneText load(Pane pane, const QString& filePath) {
+        LoadResult result = LoadPane(pane, filePath);
+        EXPECT_FALSE(result.error.has_value()) << ErrorMessage(*result.error).toStdString();
+        return result.pane;
+    }
+
+    QTemporaryDir folder;
+};
+
+}  // namespace
+
+TEST_F(TextFiles, LoadKeepsTheLinesInTheSourcePaneAndTheBytesInTheResultPane) {
+    struct Case { std::string file, source, result; };
+    const Case cases[] = {
+        {"", "", ""},
+        {"\r\n", "", ""},
+        {"a\r\nb\r\n", "a\r\nb", "a\r\nb"},
+        {"a\nb\n", "a\r\nb", "a\nb\n"},          // Linux line ends
+        {"a\rb", "a\r\nb", "a\rb"},              // a lone CR
+        {"a\r\r\n", "a\r\n", "a\r"},
+        {"a\r\n\r\n", "a\r\n", "a\r\n"},         // only the last CR LF is the save's own
+        {"\n\n", "\r\n", "\n\n"},
+        {"a\n\rb\r", "a\r\n\r\nb", "a\n\rb\r"},
+        {"sin fin", "sin fin", "sin fin"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.file));
+        const QString file = write(c.file);
+        const PaneText source = load(Pane::Source, file);
+        const PaneText result = load(Pane::Result, file);
+        EXPECT_EQ(source.text, c.source);
+        EXPECT_EQ(result.text, c.result);
+        EXPECT_FALSE(source.truncated || result.truncated);
+    }
+}
+
+TEST_F(TextFiles, SaveWritesThePaneAndCrLfAndLoadGivesThePaneBack) {
+    struct Case { Pane pane; std::string text; };
+    const Case cases[] = {
+        {Pane::Result, allCodes()},
+        {Pane::Result, allCodes() + "\r\n"},
+        {Pane::Result, "\r"},
+        {Pane::Source, "Canci\xF3n\r\n\tsegunda l\xEDnea \x80"},
+        {Pane::Source, "a\r\n"},
+        {Pane::Source, "\r\n\r\n"},
+        {Pane::Source, ""},
+        {Pane::Source, std::string(7000, 'x')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.text.substr(0, 40)));
+        const QString file = path(QStringLiteral("guardado.txt"));
+        ASSERT_FALSE(SavePane(file, c.text).has_value());
+        EXPECT_TRUE(sameText(read(file), c.text + "\r\n"));
+        const PaneText loaded = load(c.pane, file);
+        EXPECT_TRUE(sameText(loaded.text, c.text));
+        EXPECT_FALSE(loaded.truncated);
+    }
+}
+
+TEST_F(TextFiles, SaveReplacesAnOldFileWhole) {
+    write(std::string(20000, 'v'), QStringLiteral("viejo.txt"));
+    ASSERT_FALSE(SavePane(path(QStringLiteral("viejo.txt")), "nuevo").has_value());
+    EXPECT_EQ(read(path(QStringLiteral("viejo.txt"))), "nuevo\r\n");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("viejo.txt")});
+}
+
+TEST_F(TextFiles, AnOverlongFileFillsThePaneAndSaysSo) {
+    const std::string x6999(6999, 'x');
+    struct Case { std::string file; Pane pane; std::string text; bool truncated; };
+    const Case cases[] = {
+        {x6999 + "x\r\n", Pane::Source, x6999 + "x", false},
+        {x6999 + "x\r\n", Pane::Result, x6999 + "x", false},
+        {x6999 + "xx\r\n", Pane::Source, x6999 + "x", true},
+        {x6999 + "xx\r\n", Pane::Result, x6999 + "x", true},
+        {x6999 + "xx", Pane::Result, x6999 + "x", true},
+        {x6999 + "\r\ny", Pane::Source, x6999, true},           // a line break is not split
+        {x6999 + "\r\ny", Pane::Result, x6999 + "\r", true},    // the result pane keeps bytes
+        {x6999.substr(0, 6998) + "\n\n", Pane::Source, x6999.substr(0, 6998) + "\r\n", false},
+        {x6999.substr(0, 6997) + "\n\ny", Pane::Source, x6999.substr(0, 6997) + "\r\n", true},  // LF grows
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.file.size() << " bytes, pane " << static_cast<int>(c.pane));
+        const PaneText loaded = load(c.pane, write(c.file));
+        EXPECT_TRUE(sameText(loaded.text, c.text));
+        EXPECT_EQ(loaded.truncated, c.truncated);
+        EXPECT_TRUE(sameText(ToPane(c.pane, c.file).text, c.text));  // the same from the whole file at once
+    }
+}
+
+TEST_F(TextFiles, AnEndlessFileStopsAtThePaneLimit) {
+    const PaneText loaded = load(Pane::Result, QStringLiteral("/dev/zero"));
+    EXPECT_TRUE(sameText(loaded.text, std::string(PaneLimit, '\0')));
+    EXPECT_TRUE(loaded.truncated);
+    EXPECT_EQ(TruncatedTitle, QStringLiteral("Máximo Permitido"));
+    EXPECT_EQ(TruncatedMessage,
+              QStringLiteral("El archivo tiene más de 7,000 caracteres y solo se cargaron los primeros 7,000."));
+}
+
+// The tests run as root, whom permission bits do not stop: the failures come from paths that fail
+// for everyone.
+TEST_F(TextFiles, AFileThatCannotBeReadGivesItsErrorAndNoText) {
+    struct Case { QString path; Failure failure; QString message; };
+    const Case cases[] = {
+        {folder.path(), Failure::Open, QStringLiteral("No se pudo abrir el archivo %1: ").arg(folder.path())},
+        {path(QStringLiteral("falta.txt")), Failure::Open,
+         QStringLiteral("No se pudo abrir el archivo %1: ").arg(path(QStringLiteral("falta.txt")))},
+        // Opens, but reading its first bytes fails.
+        {QStringLiteral("/proc/self/mem"), Failure::Read, QStringLiteral("No se pudo leer el archivo /proc/self/mem: ")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        for (Pane pane : {Pane::Source, Pane::Result}) {
+            const LoadResult result = LoadPane(pane, c.path);
+            ASSERT_TRUE(result.error.has_value());
+            EXPECT_EQ(result.error->failure, c.failure);
+            EXPECT_TRUE(result.pane.text.empty());
+            const QString message = ErrorMessage(*result.error);
+            EXPECT_TRUE(message.startsWith(c.message)) << message.toStdString();
+            EXPECT_GT(message.size(), c.message.size()) << "the system's reason follows";
+        }
+    }
+}
+
+TEST_F(TextFiles, AFileThatCannotBeSavedGivesItsErrorAndLeavesTheOldFile) {
+    const QString cases[] = {
+        path(QStringLiteral("no-existe/notas.txt")),  // a missing folder
+        QStringLiteral("/proc/velnora-notas.txt"),    // a folder nobody may write in
+        folder.path(),                               // a folder where the file should be
+    };
+    for (const QString& target : cases) {
+        SCOPED_TRACE(target.toStdString());
+        const std::optional<FileError> error = SavePane(target, "texto");
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->failure, Failure::Save);
+        const QString message = ErrorMessage(*error);
+        const QString start = QStringLiteral("No se pudo guardar el archivo %1: ").arg(target);
+        EXPECT_TRUE(message.startsWith(start)) << message.toStdString();
+        EXPECT_GT(message.size(), start.size());
+    }
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+TEST_F(TextFiles, ASaveThatFailsMidwayKeepsTheOldFile) {
+    const QString target = write("el texto de antes\r\n", QStringLiteral("notas.txt"));
+    // Files of this process may not grow past 1000 bytes for the length of the save.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 1000;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::optional<FileError> error = SavePane(target, std::string(PaneLimit, 'n'));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    ASSERT_TRUE(error.has_value());
+    EXPECT_TRUE(ErrorMessage(*error).startsWith(QStringLiteral("No se pudo guardar el archivo ") + target + ": "));
+    EXPECT_EQ(read(target), "el texto de antes\r\n");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("notas.txt")});
+}
+
+TEST(SaveFolder, TheProgramFolderWhenWritableElseTheDocuments) {
+    EXPECT_EQ(InitialSaveFolder({"/opt/velnora", true, "/home/ana/Documentos"}), QStringLiteral("/opt/velnora"));
+    EXPECT_EQ(InitialSaveFolder({"/opt/velnora", false, "/home/ana/Documentos"}),
+              QStringLiteral("/home/ana/Documentos"));
+}
