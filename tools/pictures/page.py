@@ -1,0 +1,138 @@
+"""The window icon: a page of text with its top-right corner folded over,
+as a 16-colour icon in two small sizes and as a large smooth picture."""
+
+import math
+
+from .geometry import clamp, dist_segment, mix, sd_polygon, smoothstep
+from .raster import Layers, render, to_rgba8
+
+ICON_PALETTE = [
+    (0, 0, 0),          # 0  black (also what sits under transparent pixels)
+    (38, 46, 66),       # 1  outline
+    (255, 255, 255),    # 2  paper
+    (226, 231, 238),    # 3  paper shade
+    (190, 198, 210),    # 4  folded corner
+    (52, 104, 196),     # 5  heading line
+    (132, 142, 158),    # 6  text line
+    (112, 162, 226),    # 7  light blue
+    (128, 128, 128), (192, 192, 192), (128, 0, 0), (0, 128, 0),
+    (0, 0, 128), (128, 128, 0), (0, 128, 128), (128, 0, 128),
+]
+OUTLINE, PAPER, SHADE, FOLD, HEADING, TEXT = 1, 2, 3, 4, 5, 6
+
+
+def draw_page(size, left, top, right, bottom, fold, lines):
+    """A sheet with the top-right corner folded over. lines holds
+    (y, x_from, x_to, colour) for the strokes of text. Returns rows of
+    palette indices with None for transparent pixels."""
+    def on_page(x, y):
+        return (left <= x <= right and top <= y <= bottom
+                and x - (right - fold) <= y - top)
+
+    pixels = [[None] * size for _ in range(size)]
+    for y in range(size):
+        for x in range(size):
+            if not on_page(x, y):
+                continue
+            edge = any(not on_page(x + dx, y + dy)
+                       for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))
+            if edge:
+                pixels[y][x] = OUTLINE
+            elif x >= right - fold and y <= top + fold:
+                # the turned-over flap, outlined along its two straight sides
+                at_crease = x == right - fold or y == top + fold
+                pixels[y][x] = OUTLINE if at_crease else FOLD
+            elif x == right - 1 or y == bottom - 1:
+                pixels[y][x] = SHADE
+            else:
+                pixels[y][x] = PAPER
+    for y, x0, x1, colour in lines:
+        for x in range(x0, x1 + 1):
+            pixels[y][x] = colour
+    return pixels
+
+
+def icon_32():
+    lines = [(6, 9, 17, HEADING), (7, 9, 17, HEADING)]
+    for y, end in ((12, 22), (15, 20), (18, 22), (21, 18), (24, 21)):
+        lines.append((y, 9, end, TEXT))
+    return draw_page(32, 5, 1, 26, 30, 8, lines)
+
+
+def icon_16():
+    lines = [(4, 4, 7, HEADING), (7, 4, 11, TEXT), (9, 4, 10, TEXT),
+             (11, 4, 11, TEXT), (13, 4, 9, TEXT)]
+    return draw_page(16, 2, 0, 13, 15, 4, lines)
+
+
+# ---------------------------------------------------------------------------
+# The same page drawn smoothly at 256 x 256, for places that want a large
+# program icon. The layout follows the 32-pixel icon scaled by eight.
+# ---------------------------------------------------------------------------
+
+BIG = 256
+BIG_LEFT, BIG_TOP, BIG_RIGHT, BIG_BOTTOM = 38, 8, 218, 248
+BIG_FOLD = 62
+BIG_CORNER = 7                     # rounding of the page's outer corners
+BIG_LINE = 7                       # width of the dark outline
+
+
+def big_page_sdf():
+    """The page with its corner cut off along the fold, corners rounded:
+    the shrunken outline, grown again by the rounding radius."""
+    r = BIG_CORNER
+    left, top, right, bottom = BIG_LEFT + r, BIG_TOP + r, BIG_RIGHT - r, BIG_BOTTOM - r
+    # the cut runs along x - y = c; moving it in by r means c - r * sqrt(2)
+    c = BIG_RIGHT - BIG_FOLD - BIG_TOP - r * math.sqrt(2)
+    inset = [(left, top), (c + top, top), (right, right - c),
+             (right, bottom), (left, bottom)]
+    return lambda x, y: sd_polygon(x, y, inset) - r
+
+
+def big_flap_sdf():
+    """The turned-over corner: a triangle under the cut, its inner corner
+    rounded a little."""
+    r = 5
+    x0, y1 = BIG_RIGHT - BIG_FOLD, BIG_TOP + BIG_FOLD
+    tri = [(x0 + r, BIG_TOP + r * (1 + math.sqrt(2))),
+           (x0 + r, y1 - r), (BIG_RIGHT - r * (1 + math.sqrt(2)), y1 - r)]
+    return lambda x, y: sd_polygon(x, y, tri) - r
+
+
+def icon_256():
+    layers = Layers()
+    box = (BIG_LEFT, BIG_TOP, BIG_RIGHT, BIG_BOTTOM)
+    outline = ICON_PALETTE[OUTLINE]
+    paper, shade = ICON_PALETTE[PAPER], ICON_PALETTE[SHADE]
+    page = big_page_sdf()
+    layers.add(box, page, outline)
+    inside = lambda x, y: page(x, y) + BIG_LINE
+    # paper: white, greying a little towards the lower right
+    layers.add(box, inside,
+               lambda x, y: mix(paper, shade, smoothstep(0.55, 1.0, max(
+                   (x - BIG_LEFT) / (BIG_RIGHT - BIG_LEFT),
+                   (y - BIG_TOP) / (BIG_BOTTOM - BIG_TOP)))))
+
+    # a soft shadow the flap casts on the page below and left of the crease
+    x0, y1 = BIG_RIGHT - BIG_FOLD, BIG_TOP + BIG_FOLD
+    flap = big_flap_sdf()
+    layers.add(box, lambda x, y: max(inside(x, y), flap(x - 3, y - 4) - 2),
+               lambda x, y: mix(shade, paper, 0.35))
+
+    flap_box = (x0 - 10, BIG_TOP, BIG_RIGHT, y1 + 10)
+    layers.add(flap_box, lambda x, y: flap(x, y) - BIG_LINE, outline)
+    fold_colour = ICON_PALETTE[FOLD]
+    layers.add(flap_box, flap,
+               lambda x, y: mix(mix(fold_colour, paper, 0.55), fold_colour,
+                                clamp(((x - x0) + (y1 - y)) / (1.4 * BIG_FOLD))))
+
+    # the heading in blue, then the lines of text in grey, all round-ended
+    def line(y, x_from, x_to, width, colour):
+        bbox = (x_from - width, y - width, x_to + width, y + width)
+        layers.add(bbox, lambda px, py: dist_segment(px, py, x_from, y, x_to, y) - width / 2,
+                   colour)
+
+    line(56, 80, 140, 15, ICON_PALETTE[HEADING])
+    for y, end in ((100, 180), (124, 162), (148, 180), (172, 146), (196, 172)):
+        line(y, 80, end, 9, ICON_PALETTE[TEXT])
+    return to_rgba8(render(layers, BIG, BIG))
