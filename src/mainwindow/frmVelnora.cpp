@@ -10,12 +10,14 @@
 #include <QSessionManager>
 #include <QShortcut>
 
+#include "ClickableLabel.h"
 #include "Cursors.h"
 #include "MessageBox.h"
 #include "ModIntro.h"
 #include "PaneClipboard.h"
 #include "TextBox.h"
 #include "TextCipher.h"
+#include "frmAbout.h"
 #include "Twips.h"
 
 namespace {
@@ -149,7 +151,7 @@ void frmVelnora::createButtonRow() {
     cmdLimpiar = makeButton(fraBotones, "cmdLimpiar", QStringLiteral("&Limpiar"), twips::rect(3000, 240, 1215, 495));
     cmdSalir = makeButton(fraBotones, "cmdSalir", QStringLiteral("&Salir"), twips::rect(4320, 240, 1215, 495));
 
-    lblAcerca = new QLabel(QStringLiteral("Acerca"), Frame1);
+    lblAcerca = new ClickableLabel(QStringLiteral("Acerca"), Frame1);
     lblAcerca->setObjectName(QStringLiteral("lblAcerca"));
     lblAcerca->setAccessibleName(lblAcerca->text());
     QFont link(QStringLiteral("MS Sans Serif"));
@@ -209,6 +211,12 @@ void frmVelnora::connectHandlers() {
     connect(cmdLimpiar, &QPushButton::clicked, this, &frmVelnora::cmdLimpiar_Click);
     connect(cmdSalir, &QPushButton::clicked, this, &QWidget::close);
     connect(mnuSalir, &QAction::triggered, this, &QWidget::close);
+    connect(mnuGuardaOriginal, &QAction::triggered, this, &frmVelnora::mnuGuardaOriginal_Click);
+    connect(mnuGuardarEncriptado, &QAction::triggered, this, &frmVelnora::mnuGuardarEncriptado_Click);
+    connect(mnuAbrirOriginal, &QAction::triggered, this, &frmVelnora::mnuAbrirOriginal_Click);
+    connect(mnuAbrirResultado, &QAction::triggered, this, &frmVelnora::mnuAbrirResultado_Click);
+    connect(lblAcerca, &ClickableLabel::clicked, this, &frmVelnora::showAbout);
+    connect(mnuAcerca, &QAction::triggered, this, &frmVelnora::showAbout);
 
     connect(cmdCopiar, &QPushButton::clicked, this, [this] { PaneClipboard::Copy(*txtOrigen); });
     connect(cmdCopiar2, &QPushButton::clicked, this, [this] { PaneClipboard::Copy(*txtResultado); });
@@ -295,6 +303,15 @@ void frmVelnora::CipherText(const std::string& text, bool encrypt) {
         txtOrigen->setText("");
         txtOrigen->setText(cipher::Rot13Text(cipher::ToggleTopBit(unkeyed)));
     }
+}
+
+// The About window is modal: this window takes no input until it is closed. Each showing is a
+// fresh window.
+void frmVelnora::showAbout() {
+    AboutContext context;
+    context.mainIcon = windowIcon();
+    frmAbout about(std::move(context), this);
+    about.exec();
 }
 
 bool frmVelnora::QueryUnload() { return msgbox::question(this, ExitText, ExitTitle) == msgbox::Answer::Yes; }

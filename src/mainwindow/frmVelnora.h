@@ -5,11 +5,14 @@
 // 7000 characters; the window asks before it closes.
 
 #include <QMainWindow>
+#include <functional>
 #include <string>
+
+#include "TextFiles.h"
 
 class QAction;
 class QGroupBox;
-class QLabel;
+class ClickableLabel;
 class QMenu;
 class QPushButton;
 class QSessionManager;
@@ -19,6 +22,9 @@ class frmVelnora : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmVelnora(QWidget* parent = nullptr);
+
+    // Where the Save dialogs open is decided from these facts; tests give their own.
+    void setSaveFolderFacts(std::function<textfiles::SaveFolderFacts()> facts) { saveFolderFacts_ = std::move(facts); }
 
     static constexpr int PaneMaxLength = 7000;
 
@@ -55,7 +61,7 @@ public:
     QPushButton* cmdDesencriptar = nullptr;
     QPushButton* cmdLimpiar = nullptr;
     QPushButton* cmdSalir = nullptr;
-    QLabel* lblAcerca = nullptr;
+    ClickableLabel* lblAcerca = nullptr;
 
     QMenu* mnuArchivo = nullptr;
     QAction* mnuGuardaOriginal = nullptr;
@@ -85,7 +91,15 @@ private:
     void cmdEncriptar_Click();
     void cmdDesencriptar_Click();
     void cmdLimpiar_Click();
+    void mnuAbrirOriginal_Click();
+    void mnuAbrirResultado_Click();
+    void mnuGuardaOriginal_Click();
+    void mnuGuardarEncriptado_Click();
+    void loadPane(TextBox& pane, textfiles::Pane kind);
+    void savePane(const TextBox& pane, const QString& title);
+    void showAbout();
 
     bool recentredInFrame_ = false;
     bool closeConfirmed_ = false;
+    std::function<textfiles::SaveFolderFacts()> saveFolderFacts_ = &textfiles::SystemSaveFolderFacts;
 };

@@ -54,12 +54,27 @@ void CentreWindow(QWidget& window) {
     window.move(whole.topLeft() + twips::point(left, top));
 }
 
+namespace {
+
+// The pixels of the area that are not the key colour. A region built from a bitmap merges the runs
+// of each row into rectangles, so it stays small enough for the X server.
+QRegion shownPart(QWidget& window, const QRect& area) {
+    const QImage content = window.grab(area).toImage();
+    return QRegion(QBitmap::fromImage(content.createMaskFromColor(KeyColour, Qt::MaskInColor)));
+}
+
+}  // namespace
+
 void MakeColourKeyed(QWidget& window) {
-    const QImage content = window.grab().toImage();
-    // The mask covers every pixel that is not the key colour; a region built from it keeps the
-    // runs of each row merged, so it stays small enough for the X server.
-    const QBitmap shown = QBitmap::fromImage(content.createMaskFromColor(KeyColour, Qt::MaskInColor));
-    window.setMask(QRegion(shown));
+    window.setMask(shownPart(window, window.rect()));
+    QGuiApplication::sync();  // a shape set on a shown window must reach the server now
+}
+
+void UpdateColourKey(QWidget& window, const QRect& area) {
+    QRegion mask = window.mask();
+    mask -= area;
+    mask += shownPart(window, area).translated(area.topLeft());
+    window.setMask(mask);
     QGuiApplication::sync();
 }
 

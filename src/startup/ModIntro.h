@@ -3,6 +3,7 @@
 // the splash, the main window and the About window.
 
 #include <QColor>
+#include <QRect>
 #include <QString>
 #include <functional>
 
@@ -36,5 +37,8 @@ void CentreWindow(QWidget& window);
 // through to what lies below. The shape is taken from what the window draws now; call it again
 // when that changes.
 void MakeColourKeyed(QWidget& window);
+
+// Takes the shape of one area of a colour-keyed window afresh, after what it draws there changed.
+void UpdateColourKey(QWidget& window, const QRect& area);
 
 }  // namespace ModIntro

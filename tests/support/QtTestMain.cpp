@@ -2,12 +2,17 @@
 // caller chose one (the real-window tests are started on an X server).
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "AppSetup.h"
 
 int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's file dialog keeps its history and last folder in the user's configuration folder: each
+    // test program has a fresh one of its own, so no test starts where another left off.
+    const QTemporaryDir configHome;
+    qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     appsetup::configure(app);

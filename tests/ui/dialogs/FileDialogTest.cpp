@@ -19,9 +19,6 @@ using cmmDialog::ShowSave;
 
 namespace {
 
-// Set before the first dialog is made, whichever way the tests are started.
-const bool configInBuildFolder = qputenv("XDG_CONFIG_HOME", TEST_CONFIG_HOME);
-
 const QString TextFilter = QStringLiteral("Texto (*.txt)|*.txt");
 const QString TextFilterDialogForm = QStringLiteral("Texto (*.txt)") + QChar(0) + QStringLiteral("*.txt") + QChar(0);
 const QString SaveTitle = QStringLiteral("Guardar Texto Original como...");

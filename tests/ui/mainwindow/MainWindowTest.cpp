@@ -7,6 +7,7 @@
 #include <string>
 
 #include "AllCodes.h"
+#include "ClickableLabel.h"
 #include "KeyInput.h"
 #include "MainWindowFixture.h"
 #include "TextCipher.h"

@@ -1,0 +1,57 @@
+#include "SystemAboutBox.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "AboutTexts.h"
+#include "Version.h"
+
+const QString SystemAboutBox::Title = QStringLiteral("Acerca de Velnora");
+
+namespace {
+const QString KernelPrefix = QStringLiteral("Versión del núcleo ");
+const QString MemoryPrefix = QStringLiteral("Memoria física disponible: ");
+const QString MemorySuffix = QStringLiteral(" KB");
+const QString OkCaption = QStringLiteral("Aceptar");
+}  // namespace
+
+SystemAboutBox::SystemAboutBox(const QIcon& icon, const HostInfo& host, int year, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("SystemAboutBox"));
+    setWindowTitle(Title);
+    setWindowIcon(icon);
+    setModal(true);
+
+    auto* picture = new QLabel(this);
+    picture->setPixmap(icon.pixmap(32, 32));
+    picture->setAlignment(Qt::AlignTop);
+
+    const QStringList lines = {
+        QString::fromUtf8(version::ProductName),
+        host.systemName,
+        KernelPrefix + host.kernelRelease,
+        QString::fromStdString(AboutTexts::MakerLabel(year)),
+        MemoryPrefix + QLocale().toString(static_cast<qulonglong>(host.availableKB)) + MemorySuffix,
+    };
+    auto* text = new QLabel(lines.join(QLatin1Char('\n')), this);
+    text->setObjectName(QStringLiteral("facts"));
+    text->setTextFormat(Qt::PlainText);
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(OkCaption, QDialogButtonBox::AcceptRole);
+    ok->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(picture);
+    row->addSpacing(12);
+    row->addWidget(text, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The small modal box with facts about this computer, opened from the About window's system
+// icon: the program's name, the operating system, the kernel release, the maker label and the
+// available physical memory.
+
+#include <QDialog>
+#include <QIcon>
+
+#include "HostInfo.h"
+
+class SystemAboutBox : public QDialog {
+    Q_OBJECT
+public:
+    SystemAboutBox(const QIcon& icon, const HostInfo& host, int year, QWidget* parent);
+
+    static const QString Title;
+};

@@ -1,0 +1,316 @@
+#include "frmAbout.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QWindow>
+
+#include "AboutLinks.h"
+#include "AboutTexts.h"
+#include "ClickableLabel.h"
+#include "Cursors.h"
+#include "LinkOpener.h"
+#include "ModIntro.h"
+#include "SoundButton.h"
+#include "SoundSystem.h"
+#include "SymbolButton.h"
+#include "SystemAboutBox.h"
+#include "TextBox.h"
+#include "Twips.h"
+#include "Version.h"
+
+const char* const frmAbout::DesignMemoryPanel =
+    "Memoria Fis. Total  :\r\nPorc. Memoria Libre :\r\nMemoria Fis. Disp.  :\r\nTiempo PC Encendida :\r\n";
+
+namespace {
+
+const QString WindowTextPrefix = QStringLiteral("Acerca de ");
+const QColor PanelGrey(224, 224, 224);
+const QColor Amber(255, 204, 0);
+const QColor PaperYellow(255, 255, 225);
+const QColor DarkGreen(0, 64, 0);
+
+// The panel and its grilles, in twips: rounded rectangles drawn on the window itself.
+const QRect Shape6 = twips::rect(1125, 60, 6705, 5295);
+const QRect Shape1 = twips::rect(1170, 120, 6615, 5175);
+const QRect Grilles[] = {
+    twips::rect(1275, 1440, 495, 3015),  // Shape5, left
+    twips::rect(7200, 1440, 495, 3015),  // Shape4, right
+    twips::rect(1875, 4560, 1935, 495),  // Shape2, bottom left
+    twips::rect(5115, 4560, 1935, 495),  // Shape3, bottom right
+};
+
+qreal cornerRadius(const QRect& shape) { return qMax(3, qMin(shape.width(), shape.height()) / 8); }
+
+QFont sansSerif(qreal points, bool bold) {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+void makeSeeThroughBackground(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+TextBox* makeReportBox(QWidget* parent, const char* name, QRect geometry, bool scrollBar) {
+    auto* box = new TextBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(geometry);
+    box->setLocked(true);
+    box->setFrameShape(QFrame::NoFrame);
+    box->setVerticalScrollBarPolicy(scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    QFont mono(QStringLiteral("Courier New"));
+    mono.setPointSizeF(8.25);
+    mono.setStyleHint(QFont::Monospace);
+    box->setFont(mono);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, PaperYellow);
+    palette.setColor(QPalette::Text, DarkGreen);
+    box->setPalette(palette);
+    return box;
+}
+
+QPixmap picture(const QString& name) { return QPixmap(QStringLiteral(":/") + name); }
+
+}  // namespace
+
+frmAbout::frmAbout(AboutContext context, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      context_(std::move(context)),
+      sound_(context_.sound ? *context_.sound : SoundSystem::standard()),
+      links_(context_.links ? *context_.links : LinkOpener::desktop()) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("Acerca de ..."));
+    setWindowIcon(QIcon(QStringLiteral(":/velnora.ico")));
+    setFixedSize(twips::size(9015, 5415));
+    // The key colour is painted rather than set in the palette, so that the controls keep their
+    // usual colours.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    createLabelsAndImages();
+    createTorches();
+    createPanels();
+    createButtons();
+    connectLinks();
+
+    tmrImg = new QTimer(this);
+    tmrImg->setObjectName(QStringLiteral("tmrImg"));
+    tmrImg->setInterval(TorchMilliseconds);
+    connect(tmrImg, &QTimer::timeout, this, &frmAbout::tmrImg_Timer);
+    tmrAbout = new QTimer(this);
+    tmrAbout->setObjectName(QStringLiteral("tmrAbout"));
+    tmrAbout->setInterval(RefreshMilliseconds);
+
+    Form_Load();
+    tmrImg->start();
+    tmrAbout->start();
+}
+
+void frmAbout::createLabelsAndImages() {
+    lblTitle = new QLabel(this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle->setFont(sansSerif(13.5, true));
+    lblTitle->setAlignment(Qt::AlignCenter);
+    lblTitle->setGeometry(twips::rect(1875, 240, 5205, 360));
+
+    lblAutor = new QLabel(this);
+    lblAutor->setObjectName(QStringLiteral("lblAutor"));
+    lblAutor->setFont(sansSerif(8.25, true));
+    lblAutor->setGeometry(twips::rect(2715, 840, 3765, 225));
+
+    const QCursor hand = cursors::fromCursorFile(QStringLiteral(":/hand.cur"));
+    const auto makeLink = [&](const char* name, const QString& pictureName, const QString& tip, QRect geometry) {
+        auto* image = new ClickableLabel(this);
+        image->setObjectName(QLatin1String(name));
+        image->setPixmap(picture(pictureName));
+        image->setGeometry(geometry);
+        image->setCursor(hand);
+        image->setToolTip(tip);
+        image->setAccessibleName(tip);
+        return image;
+    };
+    imgCorreo = makeLink("imgCorreo", "mailbox.png", QStringLiteral("Email"), twips::rect(1920, 1560, 480, 480));
+    imgDonar = makeLink("imgDonar", "donate.png", QStringLiteral("Donar"), twips::rect(2797, 1560, 690, 420));
+    imgCC = makeLink("imgCC", "cc-by-nc-nd.png", QStringLiteral("Creative Commons"), twips::rect(3884, 1560, 1320, 465));
+    imgWin = makeLink("imgWin", "system.png", QStringLiteral("Windows"), twips::rect(5601, 1560, 480, 480));
+    imgWeb = makeLink("imgWeb", "globe.png", QStringLiteral("Web"), twips::rect(6480, 1560, 480, 480));
+}
+
+void frmAbout::createTorches() {
+    const auto makeTorchBox = [&](const char* name, QRect geometry) {
+        auto* box = new QLabel(this);
+        box->setObjectName(QLatin1String(name));
+        box->setGeometry(geometry);
+        makeSeeThroughBackground(box, QColor::fromRgb(ModIntro::KeyColour));
+        return box;
+    };
+    AntoIz = makeTorchBox("AntoIz", twips::rect(0, 480, 975, 1920));
+    AntoDe = makeTorchBox("AntoDe", twips::rect(7920, 480, 975, 1920));
+
+    // The frame store lies below the visible part of the window and is never seen.
+    for (int i = 0; i < TorchFrames; ++i) {
+        Anto[i] = new QLabel(this);
+        Anto[i]->setObjectName(QStringLiteral("Anto%1").arg(i));
+        Anto[i]->setGeometry(twips::rect(720 + 960 * i, 6720, 855, 615));
+        Anto[i]->setPixmap(picture(QStringLiteral("torch%1.png").arg(i)));
+    }
+}
+
+void frmAbout::createPanels() {
+    picIcon = new QLabel(this);
+    picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon->setGeometry(twips::rect(1995, 720, 540, 540));
+    picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    picIcon->setLineWidth(2);
+    picIcon->setAlignment(Qt::AlignCenter);
+    picIcon->setPixmap(windowIcon().pixmap(32, 32));
+    picIcon->setToolTip(QStringLiteral("Icono"));
+    makeSeeThroughBackground(picIcon, Amber);
+
+    fraAbout = new QWidget(this);
+    fraAbout->setObjectName(QStringLiteral("fraAbout"));
+    fraAbout->setGeometry(twips::rect(1875, 1320, 5175, 87));
+    makeSeeThroughBackground(fraAbout, PanelGrey);
+
+    txtDatoVari = makeReportBox(this, "txtDatoVari", twips::rect(1875, 2160, 5175, 975), false);
+    txtDatoVari->setText(DesignMemoryPanel);
+    txtDatos = makeReportBox(this, "txtDatos", twips::rect(1875, 3120, 5175, 1335), true);
+}
+
+void frmAbout::createButtons() {
+    const auto makeSymbol = [&](const char* name, const QString& caption, const QString& tip, QRect geometry) {
+        auto* button = new SymbolButton(caption, this);
+        button->setObjectName(QLatin1String(name));
+        button->setGeometry(geometry);
+        button->setToolTip(tip);
+        button->setAccessibleName(tip);
+        button->setAutoDefault(false);
+        return button;
+    };
+    cmdSound = makeSymbol("cmdSound", QStringLiteral("U"), QStringLiteral("Música"), twips::rect(6360, 720, 540, 540));
+    QPalette grey = cmdSound->palette();
+    grey.setColor(QPalette::Button, PanelGrey);
+    cmdSound->setPalette(grey);
+    connect(cmdSound, &QPushButton::clicked, this, &frmAbout::cmdSound_Click);
+    cmdCopy = makeSymbol("cmdCopy", QStringLiteral("4"), QStringLiteral("Copiar"), twips::rect(6634, 2160, 420, 570));
+    cmdOK = makeSymbol("cmdOK", QStringLiteral("a"), QStringLiteral("Aceptar"), twips::rect(4020, 4590, 900, 450));
+    cmdOK->setDefault(true);  // Enter presses it; Esc closes the dialog as well
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void frmAbout::connectLinks() {
+    const auto openLink = [this](std::string_view target) {
+        links_.open(QUrl::fromEncoded(QByteArray(target.data(), static_cast<qsizetype>(target.size())), QUrl::StrictMode));
+    };
+    connect(imgCC, &ClickableLabel::clicked, this, [=] { openLink(AboutLinks::LicenceDeed); });
+    connect(imgDonar, &ClickableLabel::clicked, this, [=] { openLink(AboutLinks::DonationPage); });
+    connect(imgWeb, &ClickableLabel::clicked, this, [=] { openLink(AboutLinks::ProductPage); });
+    connect(imgCorreo, &ClickableLabel::clicked, this, [=] {
+        const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+        openLink(AboutLinks::EncodedMailLink(program.toStdString()));
+    });
+    connect(imgWin, &ClickableLabel::clicked, this, &frmAbout::imgWin_Click);
+}
+
+void frmAbout::Form_Load() {
+    ModIntro::CentreWindow(*this);
+    setWindowTitle(WindowTextPrefix + QString::fromUtf8(version::ProductName));
+    lblTitle->setText(QString::fromStdString(
+        AboutTexts::VersionTitle(version::ProductName, version::Major, version::Minor, version::Revision)));
+    lblTitle->adjustSize();  // sizes itself to its text from its left edge
+    lblAutor->setText(QString::fromStdString(AboutTexts::MakerLabel(context_.today().year())));
+    ModIntro::MakeColourKeyed(*this);
+    TorchFrame = 0;
+    SoundDeviceCount = static_cast<std::int16_t>(sound_.deviceCount());
+    if (SoundDeviceCount > 0) sound_.PlayTune(TuneResource, 0, 0);
+}
+
+void frmAbout::Form_Unload() {
+    if (unloaded_) return;
+    unloaded_ = true;
+    tmrImg->stop();
+    tmrAbout->stop();
+    if (SoundDeviceCount > 0) sound_.PlayTune(0, 0, 0);
+}
+
+void frmAbout::done(int result) {
+    Form_Unload();
+    QDialog::done(result);
+}
+
+void frmAbout::tmrImg_Timer() {
+    if (TorchFrame == TorchFrames) TorchFrame = 0;
+    AntoIz->setPixmap(Anto[TorchFrame]->pixmap());
+    AntoDe->setPixmap(Anto[TorchFrame]->pixmap());
+    ++TorchFrame;
+    // The torches' see-through parts change with each frame.
+    ModIntro::UpdateColourKey(*this, AntoIz->geometry());
+    ModIntro::UpdateColourKey(*this, AntoDe->geometry());
+}
+
+void frmAbout::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor::fromRgb(ModIntro::KeyColour));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(Shape6, cornerRadius(Shape6), cornerRadius(Shape6));
+    painter.setBrush(PanelGrey);
+    painter.drawRoundedRect(Shape1, cornerRadius(Shape1), cornerRadius(Shape1));
+    // The grilles: key-colour fill, so see-through, under a black diagonal lattice and border.
+    for (const QRect& grille : Grilles) {
+        const QRect inside = grille.adjusted(0, 0, -1, -1);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromRgb(ModIntro::KeyColour));
+        painter.drawRoundedRect(inside, cornerRadius(grille), cornerRadius(grille));
+        painter.setBrush(QBrush(Qt::black, Qt::DiagCrossPattern));
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRoundedRect(inside, cornerRadius(grille), cornerRadius(grille));
+    }
+}
+
+// A press anywhere that only shapes are drawn, or on the labels, icon, separator bar or torches
+// (which let the press through to the window), moves the window; any button does.
+// Buttons and text boxes let presses of some buttons through to the window; those do not drag.
+void frmAbout::mousePressEvent(QMouseEvent* event) {
+    QWidget* at = childAt(event->position().toPoint());
+    const QWidget* const dragSources[] = {lblTitle, lblAutor, picIcon, fraAbout, AntoIz, AntoDe};
+    if (at && std::find(std::begin(dragSources), std::end(dragSources), at) == std::end(dragSources)) return;
+    DragWindow(*event);
+}
+
+void frmAbout::DragWindow(const QMouseEvent& press) {
+    emit dragStarted();
+    QWindow* handle = windowHandle();
+    if (handle && handle->startSystemMove()) return;
+    // No window manager to move it: follow the mouse ourselves until the button is released.
+    draggingByHand_ = true;
+    dragOffset_ = press.globalPosition().toPoint() - frameGeometry().topLeft();
+}
+
+void frmAbout::mouseMoveEvent(QMouseEvent* event) {
+    if (draggingByHand_) move(event->globalPosition().toPoint() - dragOffset_);
+}
+
+void frmAbout::mouseReleaseEvent(QMouseEvent*) { draggingByHand_ = false; }
+
+// The caption is the music's state: "U" pauses it and shows "V", "V" resumes it and shows "U".
+void frmAbout::cmdSound_Click() {
+    const auto step = about::soundButtonStep(cmdSound->text().toStdString());
+    if (!step) return;
+    cmdSound->setText(QString::fromUtf8(step->caption.data(), static_cast<qsizetype>(step->caption.size())));
+    if (step->call == about::TuneCall::Pause)
+        sound_.PauseTune();
+    else
+        sound_.ResumeTune();
+}
+
+void frmAbout::imgWin_Click() {
+    SystemAboutBox box(context_.mainIcon, context_.host(), context_.today().year(), this);
+    box.exec();
+}

@@ -1,0 +1,103 @@
+#pragma once
+// The About window: a borderless, rounded panel cut out of the screen by the key colour, with two
+// burning torches, the product's name and version, the maker label, five link images, the memory
+// panel, the system report, the music button and the OK button. It plays the tune while it is open
+// and can be dragged by its background, labels, icon, separator bar and torches.
+
+#include <QDate>
+#include <QDialog>
+#include <QIcon>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "HostInfo.h"
+
+class ClickableLabel;
+class LinkOpener;
+class QLabel;
+class QTimer;
+class SoundSystem;
+class SymbolButton;
+class TextBox;
+
+// What the window reaches outside the program through; tests replace each part.
+struct AboutContext {
+    SoundSystem* sound = nullptr;  // the standard one when null
+    LinkOpener* links = nullptr;   // the desktop's when null
+    std::function<QDate()> today = &QDate::currentDate;
+    std::function<HostInfo()> host = [] { return HostInfo::read(); };
+    QIcon mainIcon;  // the main window's icon
+};
+
+class frmAbout : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmAbout(AboutContext context, QWidget* parent = nullptr);
+
+    static constexpr int TorchFrames = 6;
+    static constexpr int TorchMilliseconds = 135;
+    static constexpr int RefreshMilliseconds = 1000;
+    static constexpr std::uintptr_t TuneResource = 101;
+
+    std::uint8_t TorchFrame = 0;
+    std::int16_t SoundDeviceCount = 0;
+
+    QLabel* lblTitle = nullptr;
+    QLabel* lblAutor = nullptr;
+    ClickableLabel* imgCorreo = nullptr;
+    ClickableLabel* imgDonar = nullptr;
+    ClickableLabel* imgCC = nullptr;
+    ClickableLabel* imgWin = nullptr;
+    ClickableLabel* imgWeb = nullptr;
+    QLabel* AntoIz = nullptr;
+    QLabel* AntoDe = nullptr;
+    std::array<QLabel*, TorchFrames> Anto{};
+    QLabel* picIcon = nullptr;
+    SymbolButton* cmdSound = nullptr;
+    QWidget* fraAbout = nullptr;
+    TextBox* txtDatoVari = nullptr;
+    SymbolButton* cmdCopy = nullptr;
+    TextBox* txtDatos = nullptr;
+    SymbolButton* cmdOK = nullptr;
+    QTimer* tmrImg = nullptr;
+    QTimer* tmrAbout = nullptr;
+
+    // The four labels the memory panel shows until its first refresh.
+    static const char* const DesignMemoryPanel;
+
+public slots:
+    void tmrImg_Timer();
+
+signals:
+    // A mouse press has handed the window to the window manager (or to our own fallback) to move.
+    void dragStarted();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+public:
+    void done(int result) override;  // closing the window unloads it
+
+private:
+    void createLabelsAndImages();
+    void createTorches();
+    void createPanels();
+    void createButtons();
+    void connectLinks();
+    void Form_Load();
+    void Form_Unload();
+    void DragWindow(const QMouseEvent& press);
+    void imgWin_Click();
+    void cmdSound_Click();
+
+    AboutContext context_;
+    SoundSystem& sound_;
+    LinkOpener& links_;
+    bool unloaded_ = false;
+    bool draggingByHand_ = false;
+    QPoint dragOffset_;
+};

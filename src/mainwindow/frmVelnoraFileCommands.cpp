@@ -1,0 +1,47 @@
+// The File menu's four commands: each pane to a text file and back, through the Open and Save
+// dialogs. A load reads the whole file before the pane changes, so a failed load keeps the pane's
+// text; a failed save keeps the old file. Every failure is told in a message box.
+
+#include "MessageBox.h"
+#include "TextBox.h"
+#include "TextFiles.h"
+#include "cmmDialog.h"
+#include "frmVelnora.h"
+
+namespace {
+
+const QString TextFilter = QStringLiteral("Texto (*.txt)|*.txt");
+const QString OpenTitle = QStringLiteral("Abrir Texto Original");  // both open commands show it
+const QString SaveOrigenTitle = QStringLiteral("Guardar Texto Original como...");
+const QString SaveResultadoTitle = QStringLiteral("Guardar Texto Encriptado como...");
+const QString DefaultSaveName = QStringLiteral(".txt");
+
+}  // namespace
+
+void frmVelnora::loadPane(TextBox& pane, textfiles::Pane kind) {
+    QString filter = TextFilter;
+    const QString path = cmmDialog::ShowOpen(this, filter, OpenTitle, QString(), QString(), 0);
+    if (path.isEmpty()) return;
+    const textfiles::LoadResult loaded = textfiles::LoadPane(kind, path);
+    if (loaded.error) {
+        msgbox::information(this, textfiles::ErrorMessage(*loaded.error), textfiles::ErrorTitle);
+        return;
+    }
+    pane.setText("");
+    pane.setText(loaded.pane.text);
+    if (loaded.pane.truncated) msgbox::information(this, textfiles::TruncatedMessage, textfiles::TruncatedTitle);
+}
+
+void frmVelnora::savePane(const TextBox& pane, const QString& title) {
+    QString filter = TextFilter;
+    const QString folder = textfiles::InitialSaveFolder(saveFolderFacts_());
+    const QString path = cmmDialog::ShowSave(this, filter, title, folder, DefaultSaveName, 1);
+    if (path.isEmpty()) return;
+    if (const auto error = textfiles::SavePane(path, pane.text()))
+        msgbox::information(this, textfiles::ErrorMessage(*error), textfiles::ErrorTitle);
+}
+
+void frmVelnora::mnuAbrirOriginal_Click() { loadPane(*txtOrigen, textfiles::Pane::Source); }
+void frmVelnora::mnuAbrirResultado_Click() { loadPane(*txtResultado, textfiles::Pane::Result); }
+void frmVelnora::mnuGuardaOriginal_Click() { savePane(*txtOrigen, SaveOrigenTitle); }
+void frmVelnora::mnuGuardarEncriptado_Click() { savePane(*txtResultado, SaveResultadoTitle); }

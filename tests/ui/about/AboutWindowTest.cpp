@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "AboutFakes.h"
+#include "ClickableLabel.h"
+#include "ModalAnswer.h"
+#include "SymbolButton.h"
+#include "SystemAboutBox.h"
+#include "TextBox.h"
+#include "frmAbout.h"
+
+namespace {
+
+class AboutWindowTest : public ::testing::Test {
+protected:
+    void open(int devices = 0) {
+        sound = std::make_unique<RecordingSound>(devices);
+        about = std::make_unique<frmAbout>(fakeAboutContext(*sound, links));
+        about->show();
+        QApplication::setActiveWindow(about.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(about.get()));
+    }
+    QWidget* child(const char* name) const { return about->findChild<QWidget*>(QLatin1String(name)); }
+
+    std::unique_ptr<RecordingSound> sound;
+    RecordingLinks links;
+    std::unique_ptr<frmAbout> about;
+};
+
+}  // namespace
+
+TEST_F(AboutWindowTest, ControlsSitWhereTheyBelong) {
+    open();
+    EXPECT_EQ(about->size(), QSize(601, 361));
+    EXPECT_TRUE(about->windowFlags() & Qt::FramelessWindowHint);
+    struct Case { const char* name; QRect geometry; };
+    const Case table[] = {
+        {"lblAutor", QRect(181, 56, 251, 15)},   {"imgCorreo", QRect(128, 104, 32, 32)},
+        {"imgDonar", QRect(186, 104, 46, 28)},   {"imgCC", QRect(259, 104, 88, 31)},
+        {"imgWin", QRect(373, 104, 32, 32)},     {"imgWeb", QRect(432, 104, 32, 32)},
+        {"AntoIz", QRect(0, 32, 65, 128)},       {"AntoDe", QRect(528, 32, 65, 128)},
+        {"picIcon", QRect(133, 48, 36, 36)},     {"cmdSound", QRect(424, 48, 36, 36)},
+        {"fraAbout", QRect(125, 88, 345, 6)},    {"txtDatoVari", QRect(125, 144, 345, 65)},
+        {"cmdCopy", QRect(442, 144, 28, 38)},    {"txtDatos", QRect(125, 208, 345, 89)},
+        {"cmdOK", QRect(268, 306, 60, 30)},      {"Anto0", QRect(48, 448, 57, 41)},
+        {"Anto5", QRect(368, 448, 57, 41)},
+    };
+    for (const auto& c : table) {
+        QWidget* widget = child(c.name);
+        ASSERT_NE(widget, nullptr) << c.name;
+        EXPECT_EQ(widget->geometry(), c.geometry) << c.name;
+    }
+    EXPECT_EQ(about->lblTitle->pos(), QPoint(125, 16));
+    // Buttons, text boxes and the frame lie above the shapes and labels.
+    EXPECT_TRUE(about->txtDatoVari->locked());
+    EXPECT_TRUE(about->txtDatos->locked());
+    EXPECT_EQ(about->txtDatoVari->text(), "Memoria Fis. Total  :\r\nPorc. Memoria Libre :\r\n"
+                                          "Memoria Fis. Disp.  :\r\nTiempo PC Encendida :\r\n");
+    struct Tip { const char* name; const char* tip; };
+    const Tip tips[] = {{"imgCorreo", "Email"}, {"imgDonar", "Donar"},     {"imgCC", "Creative Commons"},
+                        {"imgWin", "Windows"},  {"imgWeb", "Web"},         {"picIcon", "Icono"},
+                        {"cmdSound", "Música"}, {"cmdCopy", "Copiar"},     {"cmdOK", "Aceptar"}};
+    for (const auto& t : tips) EXPECT_EQ(child(t.name)->toolTip(), QString::fromUtf8(t.tip)) << t.name;
+    EXPECT_EQ(about->cmdSound->text(), QStringLiteral("U"));
+    EXPECT_EQ(about->cmdCopy->text(), QStringLiteral("4"));
+    EXPECT_EQ(about->cmdOK->text(), QStringLiteral("a"));
+    EXPECT_EQ(child("imgCC")->cursor().hotSpot(), QPoint(6, 0));
+}
+
+TEST_F(AboutWindowTest, LoadSetsTheTextsAndTheShape) {
+    open();
+    EXPECT_EQ(about->windowTitle(), QStringLiteral("Acerca de Velnora"));
+    EXPECT_EQ(about->lblTitle->text(), QStringLiteral("Velnora v.1.0.11"));
+    EXPECT_EQ(about->lblAutor->text(), QStringLiteral("Creado por Tolvek © 2026"));
+    const QRegion shape = about->mask();
+    EXPECT_FALSE(shape.contains(QPoint(10, 300)));    // outside the panel
+    EXPECT_TRUE(shape.contains(QPoint(150, 75)));     // the panel's face
+    EXPECT_FALSE(shape.contains(QPoint(30, 60)));     // around a torch that has not burnt yet
+    // A grille is mostly see-through, but its lattice is not.
+    int seeThrough = 0, shown = 0;
+    for (int y = 100; y < 290; ++y) (shape.contains(QPoint(100, y)) ? shown : seeThrough)++;
+    EXPECT_GT(seeThrough, 100);
+    EXPECT_GT(shown, 10);
+}
+
+TEST_F(AboutWindowTest, TorchesRunThroughTheSixFramesInStep) {
+    open();
+    EXPECT_TRUE(about->AntoIz->pixmap().isNull());  // empty until the first tick
+    EXPECT_EQ(about->findChild<QTimer*>(QStringLiteral("tmrImg"))->interval(), 135);
+    EXPECT_EQ(about->findChild<QTimer*>(QStringLiteral("tmrAbout"))->interval(), 1000);
+    const int expected[] = {0, 1, 2, 3, 4, 5, 0, 1};
+    for (const int frame : expected) {
+        about->tmrImg_Timer();
+        const qint64 shown = about->Anto[frame]->pixmap().cacheKey();
+        EXPECT_EQ(about->AntoIz->pixmap().cacheKey(), shown) << frame;
+        EXPECT_EQ(about->AntoDe->pixmap().cacheKey(), shown) << frame;
+    }
+    EXPECT_TRUE(about->mask().contains(QPoint(32, 100)));  // the torch's handle is shown now
+
+    open();  // a new showing starts afresh
+    EXPECT_EQ(about->TorchFrame, 0);
+    EXPECT_TRUE(about->AntoIz->pixmap().isNull());
+}
+
+TEST_F(AboutWindowTest, EnterEscAndOkClose) {
+    const std::function<void()> ways[] = {
+        [&] { QTest::keyClick(about.get(), Qt::Key_Return); },
+        [&] { QTest::keyClick(about.get(), Qt::Key_Escape); },
+        [&] { about->cmdOK->click(); },
+    };
+    for (const auto& closeWay : ways) {
+        open();
+        closeWay();
+        EXPECT_FALSE(about->isVisible());
+    }
+}
+
+TEST_F(AboutWindowTest, MusicStartsAndStopsOnlyWithASoundDevice) {
+    open(0);
+    about->cmdOK->click();
+    EXPECT_EQ(about->SoundDeviceCount, 0);
+    EXPECT_TRUE(sound->calls.empty());
+
+    open(2);
+    EXPECT_EQ(about->SoundDeviceCount, 2);
+    EXPECT_EQ(sound->calls, (std::vector<std::string>{"PlayTune(101,0,0)"}));
+    about->cmdOK->click();
+    EXPECT_EQ(sound->calls, (std::vector<std::string>{"PlayTune(101,0,0)", "PlayTune(0,0,0)"}));
+}
+
+TEST_F(AboutWindowTest, MusicButtonPausesAndResumesWithOrWithoutADevice) {
+    for (const int devices : {0, 1}) {
+        open(devices);
+        sound->calls.clear();
+        about->cmdSound->click();
+        EXPECT_EQ(about->cmdSound->text(), QStringLiteral("V"));
+        about->cmdSound->click();
+        EXPECT_EQ(about->cmdSound->text(), QStringLiteral("U"));
+        EXPECT_EQ(sound->calls, (std::vector<std::string>{"PauseTune", "ResumeTune"}));
+
+        about->cmdSound->setText(QStringLiteral("u"));  // any other caption does nothing
+        about->cmdSound->click();
+        EXPECT_EQ(about->cmdSound->text(), QStringLiteral("u"));
+        EXPECT_EQ(sound->calls.size(), 2u);
+    }
+}
+
+TEST_F(AboutWindowTest, PressesDragFromTheBackgroundLabelsIconBarAndTorchesOnly) {
+    open();
+    about->tmrImg_Timer();
+    struct Case { QWidget* target; QPoint at; bool drags; };
+    const Case cases[] = {
+        {about.get(), QPoint(150, 75), true},  // the panel's face, where only shapes are drawn
+        {about->lblTitle, QPoint(5, 5), true},
+        {about->lblAutor, QPoint(5, 5), true},
+        {about->picIcon, QPoint(5, 5), true},
+        {about->fraAbout, QPoint(5, 2), true},
+        {about->AntoIz, QPoint(30, 100), true},
+        {about->AntoDe, QPoint(30, 100), true},
+        {about->cmdOK, QPoint(5, 5), false},
+        {about->cmdSound, QPoint(5, 5), false},
+        {about->cmdCopy, QPoint(5, 5), false},
+        {about->txtDatos, QPoint(5, 5), false},
+        {about->txtDatoVari, QPoint(5, 5), false},
+        {about->imgCC, QPoint(5, 5), false},
+        {about->imgWeb, QPoint(5, 5), false},
+    };
+    for (const auto& c : cases) {
+        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+            QSignalSpy drags(about.get(), &frmAbout::dragStarted);
+            QTest::mousePress(c.target, button, {}, c.at);
+            QTest::mouseRelease(c.target, button, {}, c.at);
+            EXPECT_EQ(drags.count(), c.drags ? 1 : 0) << c.target->objectName().toStdString() << " " << button;
+        }
+    }
+}
+
+TEST_F(AboutWindowTest, LinksGoToTheirTargetsThroughTheOpener) {
+    open();
+    for (ClickableLabel* image : {about->imgCC, about->imgDonar, about->imgWeb, about->imgCorreo})
+        QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(links.opened.size(), 4u);
+    EXPECT_EQ(links.opened[0].toString(), QStringLiteral("https://creativecommons.org/licenses/by-nc-nd/4.0/deed.es"));
+    EXPECT_EQ(links.opened[1].toString(), QStringLiteral("https://velnora.example/donar"));
+    EXPECT_EQ(links.opened[2].toString(), QStringLiteral("https://velnora.example/velnora"));
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    EXPECT_EQ(links.opened[3].toEncoded(),
+              QByteArray("mailto:tolvek@velnora.example?Subject=Acerca%20del%20software%20") + program.toUtf8() +
+                  "&body=Estimado%20Tolvek%2C%20le%20env%C3%ADo%20este%20Email%20para%20felicitarlo%20por%20tan%20"
+                  "grandioso%20software%2C%20y%20adem%C3%A1s%20para%20expresarle%20el%20siguiente%20comentario%3A%20");
+}
+
+TEST_F(AboutWindowTest, SystemIconOpensTheSystemBoxOverTheWindow) {
+    open();
+    auto seen = answerNextModal(QStringLiteral("Aceptar"));
+    QTest::mouseClick(about->imgWin, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(seen->shown);
+    EXPECT_EQ(seen->title, QStringLiteral("Acerca de Velnora"));
+    EXPECT_TRUE(about->isVisible());
+}
+
+TEST(SystemAboutBox, ShowsTheProgramTheSystemAndItsMemory) {
+    const HostInfo host{QStringLiteral("Debian GNU/Linux 12 (bookworm)"), QStringLiteral("6.1.0-test"), 1234567};
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));  // fixes the digit grouping
+    SystemAboutBox box(QIcon(QStringLiteral(":/velnora.ico")), host, 2027, nullptr);
+    QLocale::setDefault(QLocale::system());
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("Acerca de Velnora"));
+    const auto* facts = box.findChild<QLabel*>(QStringLiteral("facts"));
+    ASSERT_NE(facts, nullptr);
+    EXPECT_EQ(facts->text(), QStringLiteral("Velnora\nDebian GNU/Linux 12 (bookworm)\nVersión del núcleo 6.1.0-test\n"
+                                            "Creado por Tolvek © 2027\nMemoria física disponible: 1,234,567 KB"));
+}
