@@ -268,22 +268,17 @@ void frmVelnora::pane_KeyPress(TextBox* pane, int& keyAscii) {
     }
 }
 
-void frmVelnora::cmdEncriptar_Click() {
-    if (txtOrigen->text().empty()) {
-        msgbox::information(this, EmptyOrigenText, EmptyTitle);
-        txtOrigen->setFocus();
-        return;
-    }
-    CipherText(txtOrigen->text(), true);
-}
+void frmVelnora::cmdEncriptar_Click() { cipherFrom(*txtOrigen, EmptyOrigenText, true); }
+void frmVelnora::cmdDesencriptar_Click() { cipherFrom(*txtResultado, EmptyResultadoText, false); }
 
-void frmVelnora::cmdDesencriptar_Click() {
-    if (txtResultado->text().empty()) {
-        msgbox::information(this, EmptyResultadoText, EmptyTitle);
-        txtResultado->setFocus();
+// An empty pane is refused with its message and gets the focus; a single space is text.
+void frmVelnora::cipherFrom(TextBox& pane, const QString& emptyMessage, bool encrypt) {
+    if (pane.text().empty()) {
+        msgbox::information(this, emptyMessage, EmptyTitle);
+        pane.setFocus();
         return;
     }
-    CipherText(txtResultado->text(), false);
+    CipherText(pane.text(), encrypt);
 }
 
 void frmVelnora::cmdLimpiar_Click() {

@@ -91,6 +91,7 @@ private:
     void cmdEncriptar_Click();
     void cmdDesencriptar_Click();
     void cmdLimpiar_Click();
+    void cipherFrom(TextBox& pane, const QString& emptyMessage, bool encrypt);
     void mnuAbrirOriginal_Click();
     void mnuAbrirResultado_Click();
     void mnuGuardaOriginal_Click();
