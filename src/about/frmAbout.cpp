@@ -250,8 +250,7 @@ void frmAbout::tmrImg_Timer() {
     AntoDe->setPixmap(Anto[TorchFrame]->pixmap());
     ++TorchFrame;
     // The torches' see-through parts change with each frame.
-    ModIntro::UpdateColourKey(*this, AntoIz->geometry());
-    ModIntro::UpdateColourKey(*this, AntoDe->geometry());
+    ModIntro::UpdateColourKey(*this, {AntoIz->geometry(), AntoDe->geometry()});
 }
 
 void frmAbout::paintEvent(QPaintEvent*) {

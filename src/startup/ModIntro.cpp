@@ -70,12 +70,13 @@ void MakeColourKeyed(QWidget& window) {
     QGuiApplication::sync();  // a shape set on a shown window must reach the server now
 }
 
-void UpdateColourKey(QWidget& window, const QRect& area) {
+void UpdateColourKey(QWidget& window, std::initializer_list<QRect> areas) {
     QRegion mask = window.mask();
-    mask -= area;
-    mask += shownPart(window, area).translated(area.topLeft());
+    for (const QRect& area : areas) {
+        mask -= area;
+        mask += shownPart(window, area).translated(area.topLeft());
+    }
     window.setMask(mask);
-    QGuiApplication::sync();
 }
 
 }  // namespace ModIntro

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 class QWidget;
 
@@ -38,7 +39,8 @@ void CentreWindow(QWidget& window);
 // when that changes.
 void MakeColourKeyed(QWidget& window);
 
-// Takes the shape of one area of a colour-keyed window afresh, after what it draws there changed.
-void UpdateColourKey(QWidget& window, const QRect& area);
+// Takes the shape of some areas of a colour-keyed window afresh, after what it draws there changed.
+// The new shape reaches the server with the window's next events.
+void UpdateColourKey(QWidget& window, std::initializer_list<QRect> areas);
 
 }  // namespace ModIntro

@@ -27,10 +27,15 @@ bool xdotool(const QStringList& arguments) {
     return finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
+// The window manager may not give the focus to a window that asks for it the moment it maps (for
+// one, while another window still takes it), so ask again a few times.
 bool showAndActivate(QWidget* window) {
     window->show();
     if (!QTest::qWaitForWindowExposed(window)) return false;
-    window->raise();
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        window->raise();
+        window->activateWindow();
+        if (QTest::qWaitForWindowActive(window, 2000)) return true;
+    }
+    return false;
 }

@@ -1,0 +1,80 @@
+// The About window: from creating it until it is shown and first painted (without the report and
+// without sound), and one torch tick including the update of the window's shape. Runs on the
+// offscreen platform unless another is chosen (QT_QPA_PLATFORM=xcb under Xvfb measures a real one).
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QEvent>
+
+#include "LinkOpener.h"
+#include "SoundSystem.h"
+#include "frmAbout.h"
+
+namespace {
+
+class NoSound : public SoundSystem {
+public:
+    int deviceCount() override { return 0; }
+    std::uint32_t PlayTune(std::uintptr_t, std::uintptr_t, std::uint32_t) override { return 0; }
+    void PauseTune() override {}
+    void ResumeTune() override {}
+};
+
+class NoLinks : public LinkOpener {
+public:
+    bool open(const QUrl&) override { return false; }
+};
+
+NoSound sound;
+NoLinks links;
+
+AboutContext quietContext() {
+    AboutContext context;
+    context.sound = &sound;
+    context.links = &links;
+    return context;
+}
+
+// Notes the window's first paint once it is on screen.
+class FirstPaint : public QObject {
+public:
+    bool painted = false;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && static_cast<QWidget*>(watched)->isVisible()) painted = true;
+        return false;
+    }
+};
+
+void OpenUntilPainted(benchmark::State& state) {
+    for (auto _ : state) {
+        FirstPaint paint;
+        frmAbout about(quietContext());
+        about.installEventFilter(&paint);
+        about.show();
+        while (!paint.painted) QApplication::processEvents(QEventLoop::AllEvents, 5);
+        state.PauseTiming();
+        about.hide();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(OpenUntilPainted)->Unit(benchmark::kMillisecond);
+
+void TorchTick(benchmark::State& state) {
+    frmAbout about(quietContext());
+    about.show();
+    QApplication::processEvents();
+    for (auto _ : state) about.tmrImg_Timer();
+}
+BENCHMARK(TorchTick)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
