@@ -16,6 +16,8 @@ and, as 8-bit RGBA PNG:
   globe.png
   donate.png                 46 x 28 "Donar" button
   cc-by-nc-nd.png            88 x 31 licence badge
+  velnora-16.png,            the window icon's two sizes, for the desktop's
+  velnora-32.png             menu
   velnora-256.png            the page icon drawn smoothly at 256 x 256
 
 Everything is drawn by the modules in tools/pictures/ and encoded by hand
@@ -71,6 +73,8 @@ def main():
         ("globe.png", icons.globe),
         ("donate.png", badges.donate),
         ("cc-by-nc-nd.png", badges.licence_badge),
+        ("velnora-16.png", lambda: page.as_rgba(page.icon_16())),
+        ("velnora-32.png", lambda: page.as_rgba(page.icon_32())),
         ("velnora-256.png", page.icon_256),
     ]
     for name, draw in pngs:

@@ -65,6 +65,13 @@ def icon_16():
     return draw_page(16, 2, 0, 13, 15, 4, lines)
 
 
+def as_rgba(pixels):
+    """The palette picture as RGBA rows, transparent where it has None; the
+    desktop's menu takes the small icons as PNG."""
+    return [[(0, 0, 0, 0) if p is None else ICON_PALETTE[p] + (255,) for p in row]
+            for row in pixels]
+
+
 # ---------------------------------------------------------------------------
 # The same page drawn smoothly at 256 x 256, for places that want a large
 # program icon. The layout follows the 32-pixel icon scaled by eight.

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Makes the Debian package into a temporary folder and checks its name, its files and its
+# dependencies: those dpkg-shlibdeps finds and those the program only loads at run time.
+# Usage: check-deb.sh BUILD_DIR
+set -euo pipefail
+build=$1
+here=$(cd "$(dirname "$0")" && pwd)
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+fail() { echo "$*" >&2; exit 1; }
+
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >/dev/null
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+deb=$out/velnora_${version}_$(dpkg --print-architecture).deb
+[[ -f $deb ]] || fail "No ${deb##*/}; cpack wrote: $(ls "$out")"
+
+diff -u <(sed 's|^|usr/|' "$here/installed-files.txt") \
+  <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | LC_ALL=C sort) ||
+  fail "The package's files differ from installed-files.txt (- expected, + packaged)"
+
+[[ $(dpkg-deb -f "$deb" Package) == velnora ]] || fail "The package is not named velnora"
+depends=$(dpkg-deb -f "$deb" Depends)
+for package in qt6-qpa-plugins qt6-translations-l10n fonts-liberation \
+  libqt6widgets6 libsdl2-2.0-0 libxmp4; do
+  [[ ", $depends," =~ ", $package"[\ ,] ]] || fail "Depends lacks $package: $depends"
+done
