@@ -19,7 +19,8 @@ const QString MemorySuffix = QStringLiteral(" KB");
 const QString OkCaption = QStringLiteral("Aceptar");
 }  // namespace
 
-SystemAboutBox::SystemAboutBox(const QIcon& icon, const HostInfo& host, int year, QWidget* parent)
+SystemAboutBox::SystemAboutBox(const QIcon& icon, const MachineFacts& machine, const MemoryStatus& memory, int year,
+                               QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("SystemAboutBox"));
     setWindowTitle(Title);
@@ -32,10 +33,10 @@ SystemAboutBox::SystemAboutBox(const QIcon& icon, const HostInfo& host, int year
 
     const QStringList lines = {
         QString::fromUtf8(version::ProductName),
-        host.systemName,
-        KernelPrefix + host.kernelRelease,
+        QString::fromStdString(machine.systemName),
+        KernelPrefix + QString::fromStdString(machine.kernelRelease),
         QString::fromStdString(AboutTexts::MakerLabel(year)),
-        MemoryPrefix + QLocale().toString(static_cast<qulonglong>(host.availableKB)) + MemorySuffix,
+        MemoryPrefix + QLocale().toString(static_cast<qulonglong>(memory.availableBytes / 1024)) + MemorySuffix,
     };
     auto* text = new QLabel(lines.join(QLatin1Char('\n')), this);
     text->setObjectName(QStringLiteral("facts"));

@@ -6,12 +6,13 @@
 #include <QDialog>
 #include <QIcon>
 
-#include "HostInfo.h"
+#include "SystemFacts.h"
 
 class SystemAboutBox : public QDialog {
     Q_OBJECT
 public:
-    SystemAboutBox(const QIcon& icon, const HostInfo& host, int year, QWidget* parent);
+    SystemAboutBox(const QIcon& icon, const MachineFacts& machine, const MemoryStatus& memory, int year,
+                   QWidget* parent);
 
     static const QString Title;
 };

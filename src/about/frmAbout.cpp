@@ -11,7 +11,9 @@
 #include "AboutTexts.h"
 #include "ClickableLabel.h"
 #include "Cursors.h"
+#include "DesktopSession.h"
 #include "LinkOpener.h"
+#include "MemoryPanel.h"
 #include "ModIntro.h"
 #include "SoundButton.h"
 #include "SoundSystem.h"
@@ -20,9 +22,6 @@
 #include "TextBox.h"
 #include "Twips.h"
 #include "Version.h"
-
-const char* const frmAbout::DesignMemoryPanel =
-    "Memoria Fis. Total  :\r\nPorc. Memoria Libre :\r\nMemoria Fis. Disp.  :\r\nTiempo PC Encendida :\r\n";
 
 namespace {
 
@@ -84,7 +83,8 @@ frmAbout::frmAbout(AboutContext context, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       context_(std::move(context)),
       sound_(context_.sound ? *context_.sound : SoundSystem::standard()),
-      links_(context_.links ? *context_.links : LinkOpener::desktop()) {
+      links_(context_.links ? *context_.links : LinkOpener::desktop()),
+      facts_(context_.facts ? *context_.facts : thisComputer()) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("Acerca de ..."));
     setWindowIcon(QIcon(QStringLiteral(":/velnora.ico")));
@@ -106,6 +106,7 @@ frmAbout::frmAbout(AboutContext context, QWidget* parent)
     tmrAbout = new QTimer(this);
     tmrAbout->setObjectName(QStringLiteral("tmrAbout"));
     tmrAbout->setInterval(RefreshMilliseconds);
+    connect(tmrAbout, &QTimer::timeout, this, &frmAbout::tmrAbout_Timer);
 
     Form_Load();
     tmrImg->start();
@@ -179,7 +180,7 @@ void frmAbout::createPanels() {
     makeSeeThroughBackground(fraAbout, PanelGrey);
 
     txtDatoVari = makeReportBox(this, "txtDatoVari", twips::rect(1875, 2160, 5175, 975), false);
-    txtDatoVari->setText(DesignMemoryPanel);
+    txtDatoVari->setText(about::DesignMemoryPanel);
     txtDatos = makeReportBox(this, "txtDatos", twips::rect(1875, 3120, 5175, 1335), true);
 }
 
@@ -199,6 +200,7 @@ void frmAbout::createButtons() {
     cmdSound->setPalette(grey);
     connect(cmdSound, &QPushButton::clicked, this, &frmAbout::cmdSound_Click);
     cmdCopy = makeSymbol("cmdCopy", QStringLiteral("4"), QStringLiteral("Copiar"), twips::rect(6634, 2160, 420, 570));
+    connect(cmdCopy, &QPushButton::clicked, this, &frmAbout::cmdCopy_Click);
     cmdOK = makeSymbol("cmdOK", QStringLiteral("a"), QStringLiteral("Aceptar"), twips::rect(4020, 4590, 900, 450));
     cmdOK->setDefault(true);  // Enter presses it; Esc closes the dialog as well
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
@@ -310,6 +312,6 @@ void frmAbout::cmdSound_Click() {
 }
 
 void frmAbout::imgWin_Click() {
-    SystemAboutBox box(context_.mainIcon, context_.host(), context_.today().year(), this);
+    SystemAboutBox box(context_.mainIcon, facts_.machine(), facts_.memory(), context_.today().year(), this);
     box.exec();
 }

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "HostInfo.h"
+#include "SystemFacts.h"
 
 class ClickableLabel;
 class LinkOpener;
@@ -25,8 +25,8 @@ class TextBox;
 struct AboutContext {
     SoundSystem* sound = nullptr;  // the standard one when null
     LinkOpener* links = nullptr;   // the desktop's when null
+    SystemFacts* facts = nullptr;  // this computer's when null
     std::function<QDate()> today = &QDate::currentDate;
-    std::function<HostInfo()> host = [] { return HostInfo::read(); };
     QIcon mainIcon;  // the main window's icon
 };
 
@@ -63,17 +63,19 @@ public:
     QTimer* tmrImg = nullptr;
     QTimer* tmrAbout = nullptr;
 
-    // The four labels the memory panel shows until its first refresh.
-    static const char* const DesignMemoryPanel;
-
 public slots:
     void tmrImg_Timer();
+    void Form_Activate();   // the main window's icon and this computer's report
+    void tmrAbout_Timer();  // refreshes the memory panel
+    void cmdCopy_Click();   // the panel and the report to the clipboard
 
 signals:
     // A mouse press has handed the window to the window manager (or to our own fallback) to move.
     void dragStarted();
 
 protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -97,7 +99,10 @@ private:
     AboutContext context_;
     SoundSystem& sound_;
     LinkOpener& links_;
+    SystemFacts& facts_;
     bool unloaded_ = false;
+    bool activatedSinceShown_ = false;
+    bool anotherWindowWasActive_ = false;
     bool draggingByHand_ = false;
     QPoint dragOffset_;
 };

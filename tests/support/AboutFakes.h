@@ -1,7 +1,8 @@
 #pragma once
 // Stand-ins for what the About window reaches outside the program: the sound system and the link
-// opener record every call; the date is fixed.
+// opener record every call; the date, the system facts and the clock are fixed.
 
+#include <QPixmap>
 #include <QUrl>
 #include <string>
 #include <vector>
@@ -37,11 +38,46 @@ public:
     std::vector<QUrl> opened;
 };
 
-inline AboutContext fakeAboutContext(RecordingSound& sound, RecordingLinks& links) {
+// A computer whose facts the test sets; its up-time stands still.
+class FakeSystemFacts : public SystemFacts {
+public:
+    FakeSystemFacts() {
+        machineFacts.computerName = "portatil";
+        machineFacts.country = "España";
+        machineFacts.systemName = "Debian GNU/Linux 12 (bookworm)";
+        machineFacts.kernelRelease = "6.1.0-test";
+        machineFacts.screen = Screen{1024, 768, 16, 1};
+        machineFacts.acLineStatus = 1;
+        machineFacts.batteryFlag = 128;
+    }
+    MachineFacts machine() override { return machineFacts; }
+    MemoryStatus memory() override { return memoryStatus; }
+    NumberSeparators separators() override { return numberSeparators; }
+
+    MachineFacts machineFacts;
+    MemoryStatus memoryStatus{8ull << 30, 4ull << 30, 90000};
+    NumberSeparators numberSeparators{".", ","};
+};
+
+// The main window's icon as the About window gets it: plain blue, so that it is told apart.
+inline QIcon fakeMainIcon() {
+    QPixmap blue(32, 32);
+    blue.fill(Qt::blue);
+    return QIcon(blue);
+}
+
+inline FakeSystemFacts& sharedFakeFacts() {
+    static FakeSystemFacts facts;
+    return facts;
+}
+
+inline AboutContext fakeAboutContext(RecordingSound& sound, RecordingLinks& links,
+                                     FakeSystemFacts& facts = sharedFakeFacts()) {
     AboutContext context;
     context.sound = &sound;
     context.links = &links;
+    context.facts = &facts;
     context.today = [] { return QDate(2026, 12, 31); };
-    context.host = [] { return HostInfo{QStringLiteral("Debian GNU/Linux 12 (bookworm)"), QStringLiteral("6.1.0-test"), 1234567}; };
+    context.mainIcon = fakeMainIcon();
     return context;
 }

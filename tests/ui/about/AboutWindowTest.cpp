@@ -20,7 +20,7 @@ class AboutWindowTest : public ::testing::Test {
 protected:
     void open(int devices = 0) {
         sound = std::make_unique<RecordingSound>(devices);
-        about = std::make_unique<frmAbout>(fakeAboutContext(*sound, links));
+        about = std::make_unique<frmAbout>(fakeAboutContext(*sound, links, facts));
         about->show();
         QApplication::setActiveWindow(about.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(about.get()));
@@ -29,6 +29,7 @@ protected:
 
     std::unique_ptr<RecordingSound> sound;
     RecordingLinks links;
+    FakeSystemFacts facts;
     std::unique_ptr<frmAbout> about;
 };
 
@@ -205,9 +206,12 @@ TEST_F(AboutWindowTest, SystemIconOpensTheSystemBoxOverTheWindow) {
 }
 
 TEST(SystemAboutBox, ShowsTheProgramTheSystemAndItsMemory) {
-    const HostInfo host{QStringLiteral("Debian GNU/Linux 12 (bookworm)"), QStringLiteral("6.1.0-test"), 1234567};
+    MachineFacts machine;
+    machine.systemName = "Debian GNU/Linux 12 (bookworm)";
+    machine.kernelRelease = "6.1.0-test";
+    const MemoryStatus memory{8ull << 30, 1234567ull * 1024, 0};
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));  // fixes the digit grouping
-    SystemAboutBox box(QIcon(QStringLiteral(":/velnora.ico")), host, 2027, nullptr);
+    SystemAboutBox box(QIcon(QStringLiteral(":/velnora.ico")), machine, memory, 2027, nullptr);
     QLocale::setDefault(QLocale::system());
     EXPECT_EQ(box.windowTitle(), QStringLiteral("Acerca de Velnora"));
     const auto* facts = box.findChild<QLabel*>(QStringLiteral("facts"));

@@ -1,0 +1,67 @@
+// The About window's report, memory panel and copy button: the Activate event, the refresh timer
+// and the clipboard.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QEvent>
+#include <QLabel>
+#include <QStringView>
+
+#include "CodePage.h"
+#include "MemoryPanel.h"
+#include "SystemReport.h"
+#include "TextBox.h"
+#include "frmAbout.h"
+
+namespace {
+
+// UTF-8 text from the system in the code page, character by character: "?" for what the code
+// page lacks. Control codes stay single bytes, so a lone line end inside a value shows as its
+// control picture rather than adding a line to the report.
+std::string toCodePage(const std::string& utf8) {
+    std::string bytes;
+    for (const char32_t ch : QString::fromStdString(utf8).toUcs4()) bytes += static_cast<char>(codepage::typedByte(ch));
+    return bytes;
+}
+
+}  // namespace
+
+// Activate is the form's own event: the first activation after the window is shown, and each
+// time it becomes the program's active window again after another window of the program was
+// (the system About box closing, say). Coming back from another program is not one.
+void frmAbout::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    activatedSinceShown_ = false;
+}
+
+void frmAbout::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange) return;
+    if (!isActiveWindow()) {
+        // The window that takes over is already the application's active one: none when the user
+        // went to another program.
+        anotherWindowWasActive_ = QApplication::activeWindow() != nullptr;
+        return;
+    }
+    if (activatedSinceShown_ && !anotherWindowWasActive_) return;
+    activatedSinceShown_ = true;
+    anotherWindowWasActive_ = false;
+    Form_Activate();
+}
+
+// Everything is read afresh at each activation; the report goes to the box in one assignment.
+void frmAbout::Form_Activate() {
+    picIcon->setPixmap(context_.mainIcon.pixmap(32, 32));
+    txtDatos->setText(toCodePage(about::BuildReport(facts_.machine(), SoundDeviceCount, facts_.separators())));
+}
+
+void frmAbout::tmrAbout_Timer() {
+    txtDatoVari->setText(toCodePage(about::MemoryPanelText(facts_.memory(), facts_.separators())));
+}
+
+void frmAbout::cmdCopy_Click() {
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(codepage::toClipboardText(txtDatoVari->text() + "\r\n" + txtDatos->text()));
+    txtDatoVari->setFocus();
+}

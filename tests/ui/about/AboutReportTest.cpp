@@ -1,0 +1,140 @@
+// The About window's report, memory panel and copy button, with a fixed computer behind them.
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "AboutFakes.h"
+#include "ClickableLabel.h"
+#include "CodePage.h"
+#include "MemoryPanel.h"
+#include "ModalAnswer.h"
+#include "SymbolButton.h"
+#include "TextBox.h"
+#include "frmAbout.h"
+
+namespace {
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+class AboutReportTest : public ::testing::Test {
+protected:
+    void open(int devices = 0) {
+        sound = std::make_unique<RecordingSound>(devices);
+        about = std::make_unique<frmAbout>(fakeAboutContext(*sound, links, facts));
+        about->show();
+        QApplication::setActiveWindow(about.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(about.get()));
+    }
+    std::string reportLine(int number) const { return linesOf(about->txtDatos->text()).at(std::size_t(number - 1)); }
+
+    std::unique_ptr<RecordingSound> sound;
+    RecordingLinks links;
+    FakeSystemFacts facts;
+    std::unique_ptr<frmAbout> about;
+};
+
+}  // namespace
+
+TEST_F(AboutReportTest, ActivationShowsTheMainIconAndTheReportInTheCodePage) {
+    facts.machineFacts.userName = "Ωmega";        // not in the code page
+    facts.machineFacts.path = "/bin\n/usr/bin";  // a lone line end inside a value
+    open(2);
+    EXPECT_EQ(about->picIcon->pixmap().toImage(), fakeMainIcon().pixmap(32, 32).toImage());
+    const std::vector<std::string> lines = linesOf(about->txtDatos->text());
+    ASSERT_EQ(lines.size(), 36u);
+    EXPECT_EQ(lines[0], "Nombre de PC        : portatil");
+    EXPECT_EQ(lines[1], "Nombre Usuario      : ?mega");
+    EXPECT_EQ(lines[3], "Ubicaci\xF3n           : Espa\xF1" "a");
+    EXPECT_EQ(lines[12], "Tarjeta de Sonido   : Si");
+    EXPECT_EQ(lines[13], "Resoluci\xF3n          : 1024 X 768");
+    EXPECT_EQ(lines[14], "Colores en pantalla : 65,536");
+    EXPECT_EQ(lines[28], "Estado Bater\xED" "a      : No posee Bater\xED" "a");
+    EXPECT_EQ(lines[35], "Rutas por Defecto   : /bin\n/usr/bin");
+    // The panel is left alone until the timer's first tick.
+    EXPECT_EQ(about->txtDatoVari->text(), ::about::DesignMemoryPanel);
+}
+
+TEST_F(AboutReportTest, ReportIsRebuiltWhenAnotherWindowOfTheProgramGivesBackTheFocus) {
+    open();
+    EXPECT_EQ(reportLine(1), "Nombre de PC        : portatil");
+
+    // Coming back from another program is not an activation.
+    facts.machineFacts.computerName = "renombrado";
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(about.get());
+    ASSERT_TRUE(about->isActiveWindow());
+    EXPECT_EQ(reportLine(1), "Nombre de PC        : portatil");
+
+    // The system About box closing is, and every fact is read again.
+    auto seen = answerNextModal(QStringLiteral("Aceptar"));
+    QTest::mouseClick(about->imgWin, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(seen->shown);
+    QApplication::setActiveWindow(about.get());  // what the window manager does when the box goes
+    EXPECT_EQ(reportLine(1), "Nombre de PC        : renombrado");
+
+    // So is any other window of the program.
+    facts.machineFacts.computerName = "otra vez";
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QApplication::setActiveWindow(about.get());
+    EXPECT_EQ(reportLine(1), "Nombre de PC        : otra vez");
+}
+
+TEST_F(AboutReportTest, MemoryPanelShowsTheFourLinesAtEachTick) {
+    open();
+    about->tmrAbout_Timer();
+    EXPECT_EQ(about->txtDatoVari->text(),
+              "Memoria Fis. Total  : 8 GB\r\n"
+              "Porc. Memoria Libre : 50% \r\n"
+              "Memoria Fis. Disp.  : 4 GB\r\n"
+              "Tiempo PC Encendida : 1.50 Minutos");
+    facts.memoryStatus = {0, 0, 1000ull * 3600 * 1000};
+    facts.numberSeparators = {",", "\u00A0"};  // a no-break space is in the code page
+    about->tmrAbout_Timer();
+    EXPECT_EQ(about->txtDatoVari->text(),
+              "Memoria Fis. Total  : \r\n"
+              "Porc. Memoria Libre : \r\n"
+              "Memoria Fis. Disp.  : \r\n"
+              "Tiempo PC Encendida : 60\xA0" "000,00 Minutos");
+
+    // The timer itself drives the refresh.
+    about->txtDatoVari->setText("");
+    about->tmrAbout->setInterval(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !about->txtDatoVari->text().empty(); }));
+}
+
+TEST_F(AboutReportTest, CopyPutsThePanelALineEndAndTheReport) {
+    open();
+    const QString report = codepage::toClipboardText(about->txtDatos->text());
+    ASSERT_TRUE(report.startsWith(QStringLiteral("Nombre de PC        : portatil\n")));
+    ASSERT_TRUE(report.contains(QStringLiteral("Ubicación           : España\n")));
+
+    // Before the first refresh the panel still holds its labels, with their own line ends.
+    QApplication::clipboard()->setText(QStringLiteral("antes"));
+    about->cmdCopy->click();
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral("Memoria Fis. Total  :\nPorc. Memoria Libre :\nMemoria Fis. Disp.  :\n"
+                             "Tiempo PC Encendida :\n\n") + report);
+    EXPECT_TRUE(about->txtDatoVari->hasFocus());
+
+    about->tmrAbout_Timer();
+    about->cmdOK->setFocus();
+    about->cmdCopy->click();
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral("Memoria Fis. Total  : 8 GB\nPorc. Memoria Libre : 50% \nMemoria Fis. Disp.  : 4 GB\n"
+                             "Tiempo PC Encendida : 1.50 Minutos\n") + report);
+    EXPECT_TRUE(about->txtDatoVari->hasFocus());
+}
