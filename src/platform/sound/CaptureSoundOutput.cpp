@@ -59,7 +59,7 @@ void CaptureSoundOutput::close() {
 int CaptureSoundOutput::deviceCount() {
     std::lock_guard lock(mutex_);
     note("count");
-    return deviceCount_;
+    return 1;  // the one device it stands for
 }
 
 void CaptureSoundOutput::setOpenFails(bool fails) {
@@ -70,11 +70,6 @@ void CaptureSoundOutput::setOpenFails(bool fails) {
 void CaptureSoundOutput::setQueueFails(bool fails) {
     std::lock_guard lock(mutex_);
     queueFails_ = fails;
-}
-
-void CaptureSoundOutput::setDeviceCount(int count) {
-    std::lock_guard lock(mutex_);
-    deviceCount_ = count;
 }
 
 void CaptureSoundOutput::allow(std::size_t bytes) {

@@ -29,7 +29,6 @@ public:
     // What the next calls will do.
     void setOpenFails(bool fails);
     void setQueueFails(bool fails);
-    void setDeviceCount(int count);
 
     // Lets the device play the first `bytes` of the current recording (and no more).
     void allow(std::size_t bytes);
@@ -60,7 +59,6 @@ private:
     bool playerWaits_ = false;
     bool openFails_ = false;
     bool queueFails_ = false;
-    int deviceCount_ = 1;
 };
 
 }  // namespace sound
