@@ -28,12 +28,3 @@ static void KeystrokeAtTheLimit(benchmark::State& state) {
     benchmark::DoNotOptimize(changes);
 }
 BENCHMARK(KeystrokeAtTheLimit)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

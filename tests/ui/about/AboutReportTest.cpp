@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "AboutFakes.h"
+#include "AboutWindowFixture.h"
 #include "ClickableLabel.h"
 #include "CodePage.h"
 #include "MemoryPanel.h"
@@ -28,21 +29,9 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
-class AboutReportTest : public ::testing::Test {
+class AboutReportTest : public AboutWindowFixture {
 protected:
-    void open(int devices = 0) {
-        sound = std::make_unique<RecordingSound>(devices);
-        about = std::make_unique<frmAbout>(fakeAboutContext(*sound, links, facts));
-        about->show();
-        QApplication::setActiveWindow(about.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(about.get()));
-    }
     std::string reportLine(int number) const { return linesOf(about->txtDatos->text()).at(std::size_t(number - 1)); }
-
-    std::unique_ptr<RecordingSound> sound;
-    RecordingLinks links;
-    FakeSystemFacts facts;
-    std::unique_ptr<frmAbout> about;
 };
 
 }  // namespace

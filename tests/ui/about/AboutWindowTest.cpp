@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "AboutFakes.h"
+#include "AboutWindowFixture.h"
 #include "ClickableLabel.h"
 #include "ModalAnswer.h"
 #include "SymbolButton.h"
@@ -16,21 +17,9 @@
 
 namespace {
 
-class AboutWindowTest : public ::testing::Test {
+class AboutWindowTest : public AboutWindowFixture {
 protected:
-    void open(int devices = 0) {
-        sound = std::make_unique<RecordingSound>(devices);
-        about = std::make_unique<frmAbout>(fakeAboutContext(*sound, links, facts));
-        about->show();
-        QApplication::setActiveWindow(about.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(about.get()));
-    }
     QWidget* child(const char* name) const { return about->findChild<QWidget*>(QLatin1String(name)); }
-
-    std::unique_ptr<RecordingSound> sound;
-    RecordingLinks links;
-    FakeSystemFacts facts;
-    std::unique_ptr<frmAbout> about;
 };
 
 }  // namespace
