@@ -7,31 +7,17 @@
 #include <QApplication>
 #include <QEvent>
 
-#include "LinkOpener.h"
-#include "SoundSystem.h"
-#include "frmAbout.h"
+#include "about/frmAbout.h"
+#include "support/about/AboutFakes.h"
 
 namespace {
 
-class NoSound : public SoundSystem {
-public:
-    int deviceCount() override { return 0; }
-    std::uint32_t PlayTune(std::uintptr_t, std::uintptr_t, std::uint32_t) override { return 0; }
-    void PauseTune() override {}
-    void ResumeTune() override {}
-};
-
-class NoLinks : public LinkOpener {
-public:
-    bool open(const QUrl&) override { return false; }
-};
-
-NoSound sound;
-NoLinks links;
+RecordingMusic music;  // no device: the window plays nothing
+RecordingLinks links;
 
 AboutContext quietContext() {
     AboutContext context;
-    context.sound = &sound;
+    context.music = &music;
     context.links = &links;
     return context;
 }

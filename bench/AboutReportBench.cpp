@@ -5,26 +5,17 @@
 
 #include <QApplication>
 
-#include "SoundSystem.h"
-#include "TextBox.h"
-#include "frmAbout.h"
+#include "about/frmAbout.h"
+#include "platform/TextBox.h"
+#include "support/about/AboutFakes.h"
 
 namespace {
 
-// No music while measuring.
-class SilentSound : public SoundSystem {
-public:
-    int deviceCount() override { return 0; }
-    std::uint32_t PlayTune(std::uintptr_t, std::uintptr_t, std::uint32_t) override { return 0; }
-    void PauseTune() override {}
-    void ResumeTune() override {}
-};
-
 frmAbout& aboutWindow() {
-    static SilentSound sound;
+    static RecordingMusic music;  // no device: no music while measuring
     static frmAbout window([] {
         AboutContext context;
-        context.sound = &sound;
+        context.music = &music;
         return context;
     }());
     return window;

@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "TextCipher.h"
+#include "cipher/TextCipher.h"
 
 static std::string randomText(int64_t size) {
     std::string text(static_cast<std::size_t>(size), '\0');
@@ -18,8 +18,8 @@ static std::string randomText(int64_t size) {
 static void EncryptThenDecrypt(benchmark::State& state) {
     const std::string text = randomText(state.range(0));
     for (auto _ : state) {
-        std::string encrypted = cipher::EncryptText(text);
-        std::string plain = cipher::DecryptText(encrypted);
+        std::string encrypted = cipher::encryptText(text);
+        std::string plain = cipher::decryptText(encrypted);
         benchmark::DoNotOptimize(plain.data());
     }
     // Bytes through the cipher: each byte is encrypted once and decrypted once.
@@ -31,8 +31,8 @@ BENCHMARK(EncryptThenDecrypt)->Arg(7000)->Arg(64 << 20)->Unit(benchmark::kMicros
 static void EncryptThenDecryptInPlace(benchmark::State& state) {
     std::string text = randomText(state.range(0));
     for (auto _ : state) {
-        cipher::EncryptInPlace(text);
-        cipher::DecryptInPlace(text);
+        cipher::encryptInPlace(text);
+        cipher::decryptInPlace(text);
         benchmark::DoNotOptimize(text.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0) * 2);

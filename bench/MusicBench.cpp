@@ -11,9 +11,9 @@
 #include <thread>
 #include <vector>
 
-#include "SdlSoundOutput.h"
-#include "TunePlayer.h"
-#include "TuneRenderer.h"
+#include "music/TunePlayer.h"
+#include "music/TuneRenderer.h"
+#include "platform/sound/SdlSoundOutput.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "AppSetup.h"
-#include "frmSplash.h"
+#include "platform/AppSetup.h"
+#include "startup/frmSplash.h"
 
 namespace {
 

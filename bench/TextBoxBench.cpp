@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "TextBox.h"
+#include "platform/TextBox.h"
 
 static void KeystrokeAtTheLimit(benchmark::State& state) {
     TextBox box;

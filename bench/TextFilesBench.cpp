@@ -8,7 +8,7 @@
 #include <string>
 #include <sys/resource.h>
 
-#include "TextFiles.h"
+#include "textfiles/TextFiles.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ void LoadHugeFile(benchmark::State& state, textfiles::Pane pane) {
     const QString& path = hugeFile();
     const double before = peakMemoryMiB();
     for (auto _ : state) {
-        textfiles::LoadResult loaded = textfiles::LoadPane(pane, path);
+        textfiles::LoadResult loaded = textfiles::loadPane(pane, path);
         if (loaded.error || !loaded.pane.truncated) state.SkipWithError("the file did not fill the pane");
         benchmark::DoNotOptimize(loaded);
     }
@@ -60,7 +60,7 @@ void SaveFullPane(benchmark::State& state) {
     while (text.size() < textfiles::PaneLimit) text += std::string(58, 'y') + "\r\n";
     text.resize(textfiles::PaneLimit);
     for (auto _ : state) {
-        if (textfiles::SavePane(path, text)) state.SkipWithError("the save failed");
+        if (textfiles::savePane(path, text)) state.SkipWithError("the save failed");
     }
 }
 

@@ -1,30 +1,18 @@
-#include "AboutLinks.h"
+#include "about/AboutLinks.h"
 
-namespace AboutLinks {
+namespace about {
 
-std::string MailLinkText(std::string_view programName) {
-    std::string link = "mailto:";
-    link += MakerEmail;
-    link += "?Subject=";
-    link += SubjectStart;
-    link += programName;
-    link += "&";
-    link += "body=";
-    link += Body;
-    return link;
-}
-
-std::string EncodedMailLink(std::string_view programName) {
+std::string mailLink(std::string_view programName) {
     std::string subject(SubjectStart);
     subject += programName;
     std::string link = "mailto:";
     link += MakerEmail;
-    link += "?Subject=" + PercentEncode(subject);
-    link += "&body=" + PercentEncode(Body);
+    link += "?Subject=" + percentEncode(subject);
+    link += "&body=" + percentEncode(Body);
     return link;
 }
 
-std::string PercentEncode(std::string_view text) {
+std::string percentEncode(std::string_view text) {
     static constexpr char hex[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(text.size() * 3);
@@ -44,4 +32,4 @@ std::string PercentEncode(std::string_view text) {
     return out;
 }
 
-}  // namespace AboutLinks
+}  // namespace about

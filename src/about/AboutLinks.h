@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace AboutLinks {
+namespace about {
 
 // The maker's addresses, kept in this one place.
 inline constexpr std::string_view MakerEmail = "tolvek@velnora.example";
@@ -17,15 +17,13 @@ inline constexpr std::string_view Body =
     "Estimado Tolvek, le envío este Email para felicitarlo por tan grandioso software, y además para "
     "expresarle el siguiente comentario: ";
 
-// The mail link as the program writes it: "mailto:", the address, "?Subject=Acerca del software ",
-// the executable's name without its extension, "&", "body=" and the greeting. Texts are UTF-8.
-std::string MailLinkText(std::string_view programName);
-
-// The same link with the subject and body values percent-encoded as UTF-8, so that no character
-// of the program's name can add or change a mail field.
-std::string EncodedMailLink(std::string_view programName);
+// The mail link to the maker: "mailto:", the address, "?Subject=Acerca del software " and the
+// executable's name without its extension, then "&body=" and the greeting, the subject and body
+// values percent-encoded as UTF-8 so that no character of the program's name can add or change a
+// mail field. Texts are UTF-8.
+std::string mailLink(std::string_view programName);
 
 // Every byte but the unreserved characters (letters, digits, "-", ".", "_", "~") as %XX.
-std::string PercentEncode(std::string_view text);
+std::string percentEncode(std::string_view text);
 
-}  // namespace AboutLinks
+}  // namespace about

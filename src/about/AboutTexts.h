@@ -3,12 +3,12 @@
 
 #include <string>
 
-namespace AboutTexts {
+namespace about {
 
 // "Velnora v.1.0.11": each number whole, in plain decimal.
-std::string VersionTitle(const std::string& product, int major, int minor, int revision);
+std::string versionTitle(const std::string& product, int major, int minor, int revision);
 
 // "Creado por Tolvek © 2026": the year as four digits.
-std::string MakerLabel(int year);
+std::string makerLabel(int year);
 
-}  // namespace AboutTexts
+}  // namespace about

@@ -1,4 +1,4 @@
-#include "SymbolButton.h"
+#include "about/SymbolButton.h"
 
 #include <QPainter>
 #include <QPainterPath>

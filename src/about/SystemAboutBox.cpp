@@ -1,4 +1,4 @@
-#include "SystemAboutBox.h"
+#include "about/SystemAboutBox.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "AboutTexts.h"
-#include "Version.h"
+#include "about/AboutTexts.h"
+#include "platform/Version.h"
 
 const QString SystemAboutBox::Title = QStringLiteral("Acerca de Velnora");
 
@@ -19,7 +19,7 @@ const QString MemorySuffix = QStringLiteral(" KB");
 const QString OkCaption = QStringLiteral("Aceptar");
 }  // namespace
 
-SystemAboutBox::SystemAboutBox(const QIcon& icon, const MachineFacts& machine, const MemoryStatus& memory, int year,
+SystemAboutBox::SystemAboutBox(const QIcon& icon, const facts::MachineFacts& machine, const facts::MemoryStatus& memory, int year,
                                QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("SystemAboutBox"));
@@ -35,7 +35,7 @@ SystemAboutBox::SystemAboutBox(const QIcon& icon, const MachineFacts& machine, c
         QString::fromUtf8(version::ProductName),
         QString::fromStdString(machine.systemName),
         KernelPrefix + QString::fromStdString(machine.kernelRelease),
-        QString::fromStdString(AboutTexts::MakerLabel(year)),
+        QString::fromStdString(about::makerLabel(year)),
         MemoryPrefix + QLocale().toString(static_cast<qulonglong>(memory.availableBytes / 1024)) + MemorySuffix,
     };
     auto* text = new QLabel(lines.join(QLatin1Char('\n')), this);

@@ -6,12 +6,12 @@
 #include <QDialog>
 #include <QIcon>
 
-#include "SystemFacts.h"
+#include "platform/facts/SystemFacts.h"
 
 class SystemAboutBox : public QDialog {
     Q_OBJECT
 public:
-    SystemAboutBox(const QIcon& icon, const MachineFacts& machine, const MemoryStatus& memory, int year,
+    SystemAboutBox(const QIcon& icon, const facts::MachineFacts& machine, const facts::MemoryStatus& memory, int year,
                    QWidget* parent);
 
     static const QString Title;

@@ -1,4 +1,4 @@
-#include "frmAbout.h"
+#include "about/frmAbout.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -7,26 +7,28 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "AboutLinks.h"
-#include "AboutTexts.h"
-#include "ClickableLabel.h"
-#include "Cursors.h"
-#include "DesktopSession.h"
-#include "LinkOpener.h"
-#include "MemoryPanel.h"
-#include "ModIntro.h"
-#include "SoundButton.h"
-#include "SoundSystem.h"
-#include "SymbolButton.h"
-#include "SystemAboutBox.h"
-#include "TextBox.h"
-#include "Twips.h"
-#include "Version.h"
+#include "about/AboutLinks.h"
+#include "about/AboutTexts.h"
+#include "about/SymbolButton.h"
+#include "about/SystemAboutBox.h"
+#include "music/MusicButton.h"
+#include "music/MusicSystem.h"
+#include "music/ProgramResources.h"
+#include "platform/Centring.h"
+#include "platform/ClickableLabel.h"
+#include "platform/Cursors.h"
+#include "platform/LinkOpener.h"
+#include "platform/ShapedWindow.h"
+#include "platform/TextBox.h"
+#include "platform/Twips.h"
+#include "platform/Version.h"
+#include "platform/WindowLook.h"
+#include "platform/facts/DesktopSession.h"
+#include "report/MemoryPanel.h"
 
 namespace {
 
 const QString WindowTextPrefix = QStringLiteral("Acerca de ");
-const QColor PanelGrey(224, 224, 224);
 const QColor Amber(255, 204, 0);
 const QColor PaperYellow(255, 255, 225);
 const QColor DarkGreen(0, 64, 0);
@@ -42,13 +44,6 @@ const QRect Grilles[] = {
 };
 
 qreal cornerRadius(const QRect& shape) { return qMax(3, qMin(shape.width(), shape.height()) / 8); }
-
-QFont sansSerif(qreal points, bool bold) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 void makeSeeThroughBackground(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -82,9 +77,9 @@ QPixmap picture(const QString& name) { return QPixmap(QStringLiteral(":/") + nam
 frmAbout::frmAbout(AboutContext context, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       context_(std::move(context)),
-      sound_(context_.sound ? *context_.sound : SoundSystem::standard()),
+      music_(context_.music ? *context_.music : MusicSystem::standard()),
       links_(context_.links ? *context_.links : LinkOpener::desktop()),
-      facts_(context_.facts ? *context_.facts : thisComputer()) {
+      facts_(context_.facts ? *context_.facts : facts::thisComputer()) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("Acerca de ..."));
     setWindowIcon(QIcon(QStringLiteral(":/velnora.ico")));
@@ -116,16 +111,16 @@ frmAbout::frmAbout(AboutContext context, QWidget* parent)
 void frmAbout::createLabelsAndImages() {
     lblTitle = new QLabel(this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    lblTitle->setFont(sansSerif(13.5, true));
+    lblTitle->setFont(look::windowFont(13.5, true));
     lblTitle->setAlignment(Qt::AlignCenter);
     lblTitle->setGeometry(twips::rect(1875, 240, 5205, 360));
 
     lblAutor = new QLabel(this);
     lblAutor->setObjectName(QStringLiteral("lblAutor"));
-    lblAutor->setFont(sansSerif(8.25, true));
+    lblAutor->setFont(look::windowFont(8.25, true));
     lblAutor->setGeometry(twips::rect(2715, 840, 3765, 225));
 
-    const QCursor hand = cursors::fromCursorFile(QStringLiteral(":/hand.cur"));
+    const QCursor hand = cursors::hand();
     const auto makeLink = [&](const char* name, const QString& pictureName, const QString& tip, QRect geometry) {
         auto* image = new ClickableLabel(this);
         image->setObjectName(QLatin1String(name));
@@ -148,7 +143,7 @@ void frmAbout::createTorches() {
         auto* box = new QLabel(this);
         box->setObjectName(QLatin1String(name));
         box->setGeometry(geometry);
-        makeSeeThroughBackground(box, QColor::fromRgb(ModIntro::KeyColour));
+        makeSeeThroughBackground(box, QColor::fromRgb(shapedwindow::KeyColour));
         return box;
     };
     AntoIz = makeTorchBox("AntoIz", twips::rect(0, 480, 975, 1920));
@@ -177,10 +172,10 @@ void frmAbout::createPanels() {
     fraAbout = new QWidget(this);
     fraAbout->setObjectName(QStringLiteral("fraAbout"));
     fraAbout->setGeometry(twips::rect(1875, 1320, 5175, 87));
-    makeSeeThroughBackground(fraAbout, PanelGrey);
+    makeSeeThroughBackground(fraAbout, QColor::fromRgb(look::WindowGrey));
 
     txtDatoVari = makeReportBox(this, "txtDatoVari", twips::rect(1875, 2160, 5175, 975), false);
-    txtDatoVari->setText(about::DesignMemoryPanel);
+    txtDatoVari->setText(report::DesignMemoryPanel);
     txtDatos = makeReportBox(this, "txtDatos", twips::rect(1875, 3120, 5175, 1335), true);
 }
 
@@ -196,7 +191,7 @@ void frmAbout::createButtons() {
     };
     cmdSound = makeSymbol("cmdSound", QStringLiteral("U"), QStringLiteral("Música"), twips::rect(6360, 720, 540, 540));
     QPalette grey = cmdSound->palette();
-    grey.setColor(QPalette::Button, PanelGrey);
+    grey.setColor(QPalette::Button, QColor::fromRgb(look::WindowGrey));
     cmdSound->setPalette(grey);
     connect(cmdSound, &QPushButton::clicked, this, &frmAbout::cmdSound_Click);
     cmdCopy = makeSymbol("cmdCopy", QStringLiteral("4"), QStringLiteral("Copiar"), twips::rect(6634, 2160, 420, 570));
@@ -210,27 +205,27 @@ void frmAbout::connectLinks() {
     const auto openLink = [this](std::string_view target) {
         links_.open(QUrl::fromEncoded(QByteArray(target.data(), static_cast<qsizetype>(target.size())), QUrl::StrictMode));
     };
-    connect(imgCC, &ClickableLabel::clicked, this, [=] { openLink(AboutLinks::LicenceDeed); });
-    connect(imgDonar, &ClickableLabel::clicked, this, [=] { openLink(AboutLinks::DonationPage); });
-    connect(imgWeb, &ClickableLabel::clicked, this, [=] { openLink(AboutLinks::ProductPage); });
+    connect(imgCC, &ClickableLabel::clicked, this, [=] { openLink(about::LicenceDeed); });
+    connect(imgDonar, &ClickableLabel::clicked, this, [=] { openLink(about::DonationPage); });
+    connect(imgWeb, &ClickableLabel::clicked, this, [=] { openLink(about::ProductPage); });
     connect(imgCorreo, &ClickableLabel::clicked, this, [=] {
         const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-        openLink(AboutLinks::EncodedMailLink(program.toStdString()));
+        openLink(about::mailLink(program.toStdString()));
     });
     connect(imgWin, &ClickableLabel::clicked, this, &frmAbout::imgWin_Click);
 }
 
 void frmAbout::Form_Load() {
-    ModIntro::CentreWindow(*this);
+    centring::centreWindow(*this);
     setWindowTitle(WindowTextPrefix + QString::fromUtf8(version::ProductName));
     lblTitle->setText(QString::fromStdString(
-        AboutTexts::VersionTitle(version::ProductName, version::Major, version::Minor, version::Revision)));
+        about::versionTitle(version::ProductName, version::Major, version::Minor, version::Revision)));
     lblTitle->adjustSize();  // sizes itself to its text from its left edge
-    lblAutor->setText(QString::fromStdString(AboutTexts::MakerLabel(context_.today().year())));
-    ModIntro::MakeColourKeyed(*this);
+    lblAutor->setText(QString::fromStdString(about::makerLabel(context_.today().year())));
+    shapedwindow::makeColourKeyed(*this);
     TorchFrame = 0;
-    SoundDeviceCount = static_cast<std::int16_t>(sound_.deviceCount());
-    if (SoundDeviceCount > 0) sound_.PlayTune(TuneResource, 0, 0);
+    SoundDeviceCount = static_cast<std::int16_t>(music_.deviceCount());
+    if (SoundDeviceCount > 0) music_.PlayTune(music::TuneResourceId, 0, 0);
 }
 
 void frmAbout::Form_Unload() {
@@ -238,7 +233,7 @@ void frmAbout::Form_Unload() {
     unloaded_ = true;
     tmrImg->stop();
     tmrAbout->stop();
-    if (SoundDeviceCount > 0) sound_.PlayTune(0, 0, 0);
+    if (SoundDeviceCount > 0) music_.PlayTune(0, 0, 0);
 }
 
 void frmAbout::done(int result) {
@@ -252,22 +247,22 @@ void frmAbout::tmrImg_Timer() {
     AntoDe->setPixmap(Anto[TorchFrame]->pixmap());
     ++TorchFrame;
     // The torches' see-through parts change with each frame.
-    ModIntro::UpdateColourKey(*this, {AntoIz->geometry(), AntoDe->geometry()});
+    shapedwindow::updateColourKey(*this, {AntoIz->geometry(), AntoDe->geometry()});
 }
 
 void frmAbout::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor::fromRgb(ModIntro::KeyColour));
+    painter.fillRect(rect(), QColor::fromRgb(shapedwindow::KeyColour));
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
     painter.drawRoundedRect(Shape6, cornerRadius(Shape6), cornerRadius(Shape6));
-    painter.setBrush(PanelGrey);
+    painter.setBrush(QColor::fromRgb(look::WindowGrey));
     painter.drawRoundedRect(Shape1, cornerRadius(Shape1), cornerRadius(Shape1));
     // The grilles: key-colour fill, so see-through, under a black diagonal lattice and border.
     for (const QRect& grille : Grilles) {
         const QRect inside = grille.adjusted(0, 0, -1, -1);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor::fromRgb(ModIntro::KeyColour));
+        painter.setBrush(QColor::fromRgb(shapedwindow::KeyColour));
         painter.drawRoundedRect(inside, cornerRadius(grille), cornerRadius(grille));
         painter.setBrush(QBrush(Qt::black, Qt::DiagCrossPattern));
         painter.setPen(QPen(Qt::black, 1));
@@ -302,13 +297,13 @@ void frmAbout::mouseReleaseEvent(QMouseEvent*) { draggingByHand_ = false; }
 
 // The caption is the music's state: "U" pauses it and shows "V", "V" resumes it and shows "U".
 void frmAbout::cmdSound_Click() {
-    const auto step = about::soundButtonStep(cmdSound->text().toStdString());
+    const auto step = music::musicButtonStep(cmdSound->text().toStdString());
     if (!step) return;
     cmdSound->setText(QString::fromUtf8(step->caption.data(), static_cast<qsizetype>(step->caption.size())));
-    if (step->call == about::TuneCall::Pause)
-        sound_.PauseTune();
+    if (step->call == music::TuneCall::Pause)
+        music_.PauseTune();
     else
-        sound_.ResumeTune();
+        music_.ResumeTune();
 }
 
 void frmAbout::imgWin_Click() {

@@ -11,21 +11,21 @@
 #include <cstdint>
 #include <functional>
 
-#include "SystemFacts.h"
+#include "platform/facts/SystemFacts.h"
 
 class ClickableLabel;
 class LinkOpener;
 class QLabel;
 class QTimer;
-class SoundSystem;
+class MusicSystem;
 class SymbolButton;
 class TextBox;
 
 // What the window reaches outside the program through; tests replace each part.
 struct AboutContext {
-    SoundSystem* sound = nullptr;  // the standard one when null
+    MusicSystem* music = nullptr;  // the standard one when null
     LinkOpener* links = nullptr;   // the desktop's when null
-    SystemFacts* facts = nullptr;  // this computer's when null
+    facts::SystemFacts* facts = nullptr;  // this computer's when null
     std::function<QDate()> today = &QDate::currentDate;
     QIcon mainIcon;  // the main window's icon
 };
@@ -38,7 +38,6 @@ public:
     static constexpr int TorchFrames = 6;
     static constexpr int TorchMilliseconds = 135;
     static constexpr int RefreshMilliseconds = 1000;
-    static constexpr std::uintptr_t TuneResource = 101;
 
     std::uint8_t TorchFrame = 0;
     std::int16_t SoundDeviceCount = 0;
@@ -97,9 +96,9 @@ private:
     void cmdSound_Click();
 
     AboutContext context_;
-    SoundSystem& sound_;
+    MusicSystem& music_;
     LinkOpener& links_;
-    SystemFacts& facts_;
+    facts::SystemFacts& facts_;
     bool unloaded_ = false;
     bool activatedSinceShown_ = false;
     bool anotherWindowWasActive_ = false;

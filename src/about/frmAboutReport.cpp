@@ -7,11 +7,11 @@
 #include <QLabel>
 #include <QStringView>
 
-#include "CodePage.h"
-#include "MemoryPanel.h"
-#include "SystemReport.h"
-#include "TextBox.h"
-#include "frmAbout.h"
+#include "about/frmAbout.h"
+#include "platform/CodePage.h"
+#include "platform/TextBox.h"
+#include "report/MemoryPanel.h"
+#include "report/SystemReport.h"
 
 namespace {
 
@@ -52,11 +52,11 @@ void frmAbout::changeEvent(QEvent* event) {
 // Everything is read afresh at each activation; the report goes to the box in one assignment.
 void frmAbout::Form_Activate() {
     picIcon->setPixmap(context_.mainIcon.pixmap(32, 32));
-    txtDatos->setText(toCodePage(about::BuildReport(facts_.machine(), SoundDeviceCount, facts_.separators())));
+    txtDatos->setText(toCodePage(report::buildReport(facts_.machine(), SoundDeviceCount, facts_.separators())));
 }
 
 void frmAbout::tmrAbout_Timer() {
-    txtDatoVari->setText(toCodePage(about::MemoryPanelText(facts_.memory(), facts_.separators())));
+    txtDatoVari->setText(toCodePage(report::memoryPanelText(facts_.memory(), facts_.separators())));
 }
 
 void frmAbout::cmdCopy_Click() {

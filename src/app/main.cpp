@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <memory>
 
-#include "AppSetup.h"
-#include "frmSplash.h"
-#include "frmVelnora.h"
+#include "mainwindow/frmVelnora.h"
+#include "platform/AppSetup.h"
+#include "startup/frmSplash.h"
 
 int main(int argc, char* argv[]) {
     QString why;

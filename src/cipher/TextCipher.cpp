@@ -1,4 +1,4 @@
-#include "TextCipher.h"
+#include "cipher/TextCipher.h"
 
 #include <cstddef>
 
@@ -54,18 +54,18 @@ constexpr unsigned char decryptByte(unsigned char c) {
 
 std::string Rot13Text(std::string_view text) { return mapBytes(text, rot13); }
 
-std::string ToggleTopBit(std::string_view text) {
+std::string toggleTopBit(std::string_view text) {
     return mapBytes(text, [](unsigned char c) { return static_cast<unsigned char>(c ^ TopBit); });
 }
 
-std::string XorWithKey(std::string_view text) {
+std::string xorWithKey(std::string_view text) {
     return mapBytes(text, [](unsigned char c) { return static_cast<unsigned char>(c ^ CipherKey); });
 }
 
 // The top-bit and key stages are both exclusive-ors, so together they are one exclusive-or.
-std::string EncryptText(std::string_view plain) { return mapBytes(plain, encryptByte); }
-std::string DecryptText(std::string_view encrypted) { return mapBytes(encrypted, decryptByte); }
-void EncryptInPlace(std::string& text) { mapInPlace(text, encryptByte); }
-void DecryptInPlace(std::string& text) { mapInPlace(text, decryptByte); }
+std::string encryptText(std::string_view plain) { return mapBytes(plain, encryptByte); }
+std::string decryptText(std::string_view encrypted) { return mapBytes(encrypted, decryptByte); }
+void encryptInPlace(std::string& text) { mapInPlace(text, encryptByte); }
+void decryptInPlace(std::string& text) { mapInPlace(text, decryptByte); }
 
 }  // namespace cipher

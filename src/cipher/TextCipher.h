@@ -22,14 +22,14 @@ inline constexpr std::string_view Rot13Lookup =
     "abcdefghijklmnopqrstuvwxyzabcdefghijklmABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLM";
 
 std::string Rot13Text(std::string_view text);
-std::string ToggleTopBit(std::string_view text);
-std::string XorWithKey(std::string_view text);
+std::string toggleTopBit(std::string_view text);
+std::string xorWithKey(std::string_view text);
 
-std::string EncryptText(std::string_view plain);
-std::string DecryptText(std::string_view encrypted);
+std::string encryptText(std::string_view plain);
+std::string decryptText(std::string_view encrypted);
 
 // The same, on the text itself: for large texts, where a copy would cost as much as the cipher.
-void EncryptInPlace(std::string& text);
-void DecryptInPlace(std::string& text);
+void encryptInPlace(std::string& text);
+void decryptInPlace(std::string& text);
 
 }  // namespace cipher

@@ -1,10 +1,10 @@
-#include "FileDialog.h"
+#include "dialogs/FileDialog.h"
 
 #include <QFileInfo>
 
-#include "FilterRules.h"
-#include "MessageBox.h"
-#include "cmmDialog.h"
+#include "dialogs/FilterRules.h"
+#include "dialogs/cmmDialog.h"
+#include "platform/MessageBox.h"
 
 namespace cmmDialog {
 
@@ -15,8 +15,8 @@ FileDialog::FileDialog(QWidget* owner, AcceptMode mode, std::string dialogFilter
     setAcceptMode(mode);
     setFileMode(mode == AcceptOpen ? ExistingFile : AnyFile);
     // Qualified: inside QFileDialog, FileType names one of its labels.
-    for (const cmmDialog::FileType& type : FileTypes(dialogFilter_))
-        typeNames_ << QString::fromStdString(NameFilter(type));
+    for (const cmmDialog::FileType& type : fileTypes(dialogFilter_))
+        typeNames_ << QString::fromStdString(nameFilter(type));
     if (!typeNames_.isEmpty()) setNameFilters(typeNames_);
 }
 
@@ -36,10 +36,10 @@ QString FileDialog::chosenPath() const {
 }
 
 QString FileDialog::finalPath() const {
-    const std::string path = CleanDialogPath(chosenPath().toStdString());
+    const std::string path = cleanDialogPath(chosenPath().toStdString());
     if (acceptMode() == AcceptOpen) return QString::fromStdString(path);
     const std::string extension = GetFilterExtension(dialogFilter_, selectedFileType()).value_or("");
-    return QString::fromStdString(WithExtension(path, extension));
+    return QString::fromStdString(withExtension(path, extension));
 }
 
 bool FileDialog::confirm(const QString& question) {
@@ -54,12 +54,12 @@ void FileDialog::accept() {
         return;
     }
     const QString typedName = typed.fileName();
-    if (!confirm(typed.exists() ? OverwriteQuestion(typedName) : CreateQuestion(typedName))) return;
+    if (!confirm(typed.exists() ? overwriteQuestion(typedName) : createQuestion(typedName))) return;
     // The extension is added after the questions about the typed name: when that makes the name
     // of another file that exists, replacing it needs a question of its own.
     const QFileInfo completed(finalPath());
     if (completed.absoluteFilePath() != typed.absoluteFilePath() && completed.exists() &&
-        !confirm(OverwriteQuestion(completed.fileName())))
+        !confirm(overwriteQuestion(completed.fileName())))
         return;
     QFileDialog::accept();
 }

@@ -1,4 +1,4 @@
-#include "FilterRules.h"
+#include "dialogs/FilterRules.h"
 
 #include <algorithm>
 
@@ -33,14 +33,14 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
 
 }  // namespace
 
-std::string ToDialogFilter(std::string_view filter) {
+std::string toDialogFilter(std::string_view filter) {
     std::string out(filter);
     if (out.empty() || out.back() != Separator) out += Separator;
     std::replace(out.begin(), out.end(), Separator, Nul);
     return out;
 }
 
-std::vector<std::string> SplitFilter(std::string_view dialogFilter) {
+std::vector<std::string> splitFilter(std::string_view dialogFilter) {
     std::vector<std::string> parts;
     std::size_t start = 0;
     for (std::size_t nul; (nul = dialogFilter.find(Nul, start)) != std::string_view::npos; start = nul + 1)
@@ -49,8 +49,8 @@ std::vector<std::string> SplitFilter(std::string_view dialogFilter) {
     return parts;
 }
 
-std::vector<FileType> FileTypes(std::string_view dialogFilter) {
-    const std::vector<std::string> parts = SplitFilter(dialogFilter);
+std::vector<FileType> fileTypes(std::string_view dialogFilter) {
+    const std::vector<std::string> parts = splitFilter(dialogFilter);
     std::vector<FileType> types;
     // The last part is what follows the final NUL, never a pattern of its own.
     for (std::size_t pattern = 1; pattern + 1 < parts.size(); pattern += 2)
@@ -58,7 +58,7 @@ std::vector<FileType> FileTypes(std::string_view dialogFilter) {
     return types;
 }
 
-std::string NameFilter(const FileType& type) {
+std::string nameFilter(const FileType& type) {
     std::string patterns = type.pattern;
     std::replace(patterns.begin(), patterns.end(), ';', ' ');
     const std::string bracketed = "(" + patterns + ")";
@@ -69,7 +69,7 @@ std::string NameFilter(const FileType& type) {
 
 std::optional<std::string> GetFilterExtension(std::string_view dialogFilter, int filterIndex) {
     if (filterIndex < 1) return std::nullopt;
-    const std::vector<std::string> parts = SplitFilter(dialogFilter);
+    const std::vector<std::string> parts = splitFilter(dialogFilter);
     const std::size_t patternPart = 2 * static_cast<std::size_t>(filterIndex) - 1;
     if (patternPart + 1 >= parts.size()) return std::nullopt;
     const std::string& pattern = parts[patternPart];
@@ -81,7 +81,7 @@ std::optional<std::string> GetFilterExtension(std::string_view dialogFilter, int
     return "." + WithoutWildcards(pattern);
 }
 
-std::string CleanDialogPath(std::string_view path) {
+std::string cleanDialogPath(std::string_view path) {
     path = path.substr(0, path.find(Nul));
     const std::size_t first = path.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
@@ -89,7 +89,7 @@ std::string CleanDialogPath(std::string_view path) {
     return std::string(path.substr(first, last - first + 1));
 }
 
-std::string WithExtension(std::string_view path, std::string_view extension) {
+std::string withExtension(std::string_view path, std::string_view extension) {
     if (EndsWithIgnoringCase(path, extension)) return std::string(path);
     return std::string(path) + std::string(extension);
 }

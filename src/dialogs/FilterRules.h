@@ -15,10 +15,10 @@ namespace cmmDialog {
 
 // The dialog form of a filter: a "|" is appended unless the text already ends in one, then every
 // "|" becomes a NUL.
-std::string ToDialogFilter(std::string_view filter);
+std::string toDialogFilter(std::string_view filter);
 
 // The parts of a dialog-form filter, split at every NUL; the final NUL yields an empty last part.
-std::vector<std::string> SplitFilter(std::string_view dialogFilter);
+std::vector<std::string> splitFilter(std::string_view dialogFilter);
 
 struct FileType {
     std::string description;
@@ -27,11 +27,11 @@ struct FileType {
 
 // The complete description-and-pattern pairs of a dialog-form filter, in order; a description
 // whose pattern is missing is left out.
-std::vector<FileType> FileTypes(std::string_view dialogFilter);
+std::vector<FileType> fileTypes(std::string_view dialogFilter);
 
 // How the dialog lists a file type: its description, followed by its patterns in brackets unless
 // the description already ends with them. Several patterns are separated by blanks.
-std::string NameFilter(const FileType& type);
+std::string nameFilter(const FileType& type);
 
 // The extension, with its leading dot, that a saved file of type `filterIndex` (counted from 1)
 // should carry: its pattern with every "*." removed, or the empty text for a pattern of all files
@@ -41,10 +41,10 @@ std::optional<std::string> GetFilterExtension(std::string_view dialogFilter, int
 
 // The path as the dialog handed it back, tidied: cut at the first NUL and without leading or
 // trailing blanks.
-std::string CleanDialogPath(std::string_view path);
+std::string cleanDialogPath(std::string_view path);
 
 // `path` with `extension` appended, unless it is empty or the path already ends in it in any
 // letter case (ASCII letters).
-std::string WithExtension(std::string_view path, std::string_view extension);
+std::string withExtension(std::string_view path, std::string_view extension);
 
 }  // namespace cmmDialog

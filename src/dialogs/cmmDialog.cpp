@@ -1,13 +1,13 @@
-#include "cmmDialog.h"
+#include "dialogs/cmmDialog.h"
 
-#include "FileDialog.h"
+#include "dialogs/FileDialog.h"
 
 namespace cmmDialog {
 namespace {
 
 QString Show(QFileDialog::AcceptMode mode, QWidget* owner, QString& filter, const QString& title,
              const QString& initialDir, const QString& defaultName, int filterIndex) {
-    const std::string dialogFilter = ToDialogFilter(filter.toStdString());
+    const std::string dialogFilter = toDialogFilter(filter.toStdString());
     filter = QString::fromStdString(dialogFilter);
 
     FileDialog dialog(owner, mode, dialogFilter);
@@ -21,11 +21,11 @@ QString Show(QFileDialog::AcceptMode mode, QWidget* owner, QString& filter, cons
 
 }  // namespace
 
-QString CreateQuestion(const QString& fileName) {
+QString createQuestion(const QString& fileName) {
     return fileName + QStringLiteral("\nEl archivo no existe.\n¿Desea crearlo?");
 }
 
-QString OverwriteQuestion(const QString& fileName) {
+QString overwriteQuestion(const QString& fileName) {
     return fileName + QStringLiteral(" ya existe.\n¿Desea reemplazarlo?");
 }
 

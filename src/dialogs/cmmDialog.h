@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "FilterRules.h"
+#include "dialogs/FilterRules.h"
 
 class QWidget;
 
@@ -13,8 +13,8 @@ namespace cmmDialog {
 
 // The dialog's questions, about the file name as the user typed it (or as completed with the
 // file type's extension). Shown with the dialog's title, a question icon and "Sí" and "No".
-QString CreateQuestion(const QString& fileName);
-QString OverwriteQuestion(const QString& fileName);
+QString createQuestion(const QString& fileName);
+QString overwriteQuestion(const QString& fileName);
 
 // Asks for an existing file. `filter` lists the file types ("Texto (*.txt)|*.txt") and is
 // rewritten to its NUL-separated form, one NUL at the end. `initialDir` empty lets the dialog

@@ -1,13 +1,13 @@
-#include "PaneClipboard.h"
+#include "mainwindow/PaneClipboard.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
 
-#include "CodePage.h"
-#include "TextBox.h"
+#include "platform/CodePage.h"
+#include "platform/TextBox.h"
 
-namespace PaneClipboard {
+namespace paneclipboard {
 namespace {
 
 // Formats that carry the text itself, under their MIME and X11 names.
@@ -41,14 +41,14 @@ QMimeData* withTextReplaced(const QMimeData* current, const QString& text) {
     return data;
 }
 
-void Copy(TextBox& pane) {
+void copy(TextBox& pane) {
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->clear();
     clipboard->setText(selectionForClipboard(pane));
     pane.setFocus();
 }
 
-void Cut(TextBox& pane, bool keepOtherFormats) {
+void cut(TextBox& pane, bool keepOtherFormats) {
     QClipboard* clipboard = QApplication::clipboard();
     const QString text = selectionForClipboard(pane);
     if (keepOtherFormats) {
@@ -61,15 +61,15 @@ void Cut(TextBox& pane, bool keepOtherFormats) {
     pane.setFocus();
 }
 
-void Paste(TextBox& pane) {
+void paste(TextBox& pane) {
     pane.setSelText(codepage::fromUnicodeText(QApplication::clipboard()->text()));
     pane.setFocus();
 }
 
-void SelectAll(TextBox& pane) {
+void selectAll(TextBox& pane) {
     pane.setFocus();
     pane.setSelStart(0);
     pane.setSelLength(static_cast<int>(pane.text().size()));
 }
 
-}  // namespace PaneClipboard
+}  // namespace paneclipboard

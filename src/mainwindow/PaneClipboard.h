@@ -6,25 +6,25 @@ class QMimeData;
 class QString;
 class TextBox;
 
-namespace PaneClipboard {
+namespace paneclipboard {
 
 // Empties the clipboard and puts the pane's selected text on it (the empty text when nothing is
 // selected).
-void Copy(TextBox& pane);
+void copy(TextBox& pane);
 
 // Puts the selected text on the clipboard and deletes the selection. With `keepOtherFormats`
 // the clipboard is not emptied first: what it held in formats other than text stays beside it.
-void Cut(TextBox& pane, bool keepOtherFormats);
+void cut(TextBox& pane, bool keepOtherFormats);
 
 // Replaces the pane's selection with the clipboard's text, cut to what the pane can hold; with no
 // text on the clipboard the selection is only deleted.
-void Paste(TextBox& pane);
+void paste(TextBox& pane);
 
 // Gives the pane the focus and selects its whole text.
-void SelectAll(TextBox& pane);
+void selectAll(TextBox& pane);
 
 // A copy of `current` in which every text format is replaced by `text`; the clipboard's own
 // bookkeeping targets are left out.
 QMimeData* withTextReplaced(const QMimeData* current, const QString& text);
 
-}  // namespace PaneClipboard
+}  // namespace paneclipboard

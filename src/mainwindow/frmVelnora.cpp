@@ -1,4 +1,4 @@
-#include "frmVelnora.h"
+#include "mainwindow/frmVelnora.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -10,15 +10,16 @@
 #include <QSessionManager>
 #include <QShortcut>
 
-#include "ClickableLabel.h"
-#include "Cursors.h"
-#include "MessageBox.h"
-#include "ModIntro.h"
-#include "PaneClipboard.h"
-#include "TextBox.h"
-#include "TextCipher.h"
-#include "frmAbout.h"
-#include "Twips.h"
+#include "about/frmAbout.h"
+#include "cipher/TextCipher.h"
+#include "mainwindow/PaneClipboard.h"
+#include "platform/Centring.h"
+#include "platform/ClickableLabel.h"
+#include "platform/Cursors.h"
+#include "platform/MessageBox.h"
+#include "platform/TextBox.h"
+#include "platform/Twips.h"
+#include "platform/WindowLook.h"
 
 namespace {
 
@@ -30,21 +31,10 @@ const QString ResultadoCounterPrefix = QStringLiteral("Texto Encriptado  -  Cant
 const QString CounterSuffix = QStringLiteral("   (ENTER equivale a 2 caracteres).");
 
 const QString LimitText = QStringLiteral("Has llegado a 7,000 caracteres y es lo máximo que se puede.");
-const QString LimitTitle = QStringLiteral("Máximo Permitido");
 const QString EmptyOrigenText = QStringLiteral("La casilla de Texto Original no puede estar en blanco");
 const QString EmptyResultadoText = QStringLiteral("La casilla de Texto Encriptado no puede estar en blanco");
-const QString EmptyTitle = QStringLiteral("Error!");
 const QString ExitText = QStringLiteral("¿Seguro que desea salir?");
 const QString ExitTitle = QStringLiteral("Confirmar");
-
-const QColor WindowColour(224, 224, 224);
-const QString HandPointer = QStringLiteral(":/hand.cur");
-
-QFont windowFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
-    return font;
-}
 
 QGroupBox* makeFrame(QWidget* container, const char* name, const QString& caption, QRect twipsRect) {
     auto* frame = new QGroupBox(caption, container);
@@ -70,7 +60,7 @@ TextBox* makePane(QGroupBox* frame, const char* name, QRect twipsRect) {
     auto* pane = new TextBox(frame);
     pane->setObjectName(QLatin1String(name));
     pane->setGeometry(twipsRect);
-    pane->setMaxLength(frmVelnora::PaneMaxLength);
+    pane->setMaxLength(static_cast<int>(textfiles::PaneLimit));
     pane->setAccessibleName(frame->title());
     return pane;
 }
@@ -95,9 +85,9 @@ frmVelnora::frmVelnora(QWidget* parent)
     setObjectName(QStringLiteral("frmVelnora"));
     setWindowTitle(WindowCaption);
     setWindowIcon(QIcon(QStringLiteral(":/velnora.ico")));
-    setFont(windowFont());
+    setFont(look::windowFont());
     QPalette grey = palette();
-    grey.setColor(QPalette::Window, WindowColour);
+    grey.setColor(QPalette::Window, QColor::fromRgb(look::WindowGrey));
     setPalette(grey);
 
     auto* client = new QWidget(this);
@@ -154,9 +144,7 @@ void frmVelnora::createButtonRow() {
     lblAcerca = new ClickableLabel(QStringLiteral("Acerca"), Frame1);
     lblAcerca->setObjectName(QStringLiteral("lblAcerca"));
     lblAcerca->setAccessibleName(lblAcerca->text());
-    QFont link(QStringLiteral("MS Sans Serif"));
-    link.setPointSizeF(8.25);
-    link.setBold(true);
+    QFont link = look::windowFont(8.25, true);
     link.setUnderline(true);
     lblAcerca->setFont(link);
     QPalette blue = lblAcerca->palette();
@@ -165,7 +153,7 @@ void frmVelnora::createButtonRow() {
     lblAcerca->setAutoFillBackground(false);
     lblAcerca->move(twips::point(120, 7120));
     lblAcerca->adjustSize();
-    lblAcerca->setCursor(cursors::fromCursorFile(HandPointer));
+    lblAcerca->setCursor(cursors::hand());
 }
 
 void frmVelnora::createMenus() {
@@ -218,14 +206,14 @@ void frmVelnora::connectHandlers() {
     connect(lblAcerca, &ClickableLabel::clicked, this, &frmVelnora::showAbout);
     connect(mnuAcerca, &QAction::triggered, this, &frmVelnora::showAbout);
 
-    connect(cmdCopiar, &QPushButton::clicked, this, [this] { PaneClipboard::Copy(*txtOrigen); });
-    connect(cmdCopiar2, &QPushButton::clicked, this, [this] { PaneClipboard::Copy(*txtResultado); });
-    connect(cmdCortar, &QPushButton::clicked, this, [this] { PaneClipboard::Cut(*txtOrigen, false); });
-    connect(cmdCortar2, &QPushButton::clicked, this, [this] { PaneClipboard::Cut(*txtResultado, true); });
-    connect(cmdPegar, &QPushButton::clicked, this, [this] { PaneClipboard::Paste(*txtOrigen); });
-    connect(cmdPegar2, &QPushButton::clicked, this, [this] { PaneClipboard::Paste(*txtResultado); });
-    connect(cmdSeleccionar, &QPushButton::clicked, this, [this] { PaneClipboard::SelectAll(*txtOrigen); });
-    connect(cmdSeleccionar2, &QPushButton::clicked, this, [this] { PaneClipboard::SelectAll(*txtResultado); });
+    connect(cmdCopiar, &QPushButton::clicked, this, [this] { paneclipboard::copy(*txtOrigen); });
+    connect(cmdCopiar2, &QPushButton::clicked, this, [this] { paneclipboard::copy(*txtResultado); });
+    connect(cmdCortar, &QPushButton::clicked, this, [this] { paneclipboard::cut(*txtOrigen, false); });
+    connect(cmdCortar2, &QPushButton::clicked, this, [this] { paneclipboard::cut(*txtResultado, true); });
+    connect(cmdPegar, &QPushButton::clicked, this, [this] { paneclipboard::paste(*txtOrigen); });
+    connect(cmdPegar2, &QPushButton::clicked, this, [this] { paneclipboard::paste(*txtResultado); });
+    connect(cmdSeleccionar, &QPushButton::clicked, this, [this] { paneclipboard::selectAll(*txtOrigen); });
+    connect(cmdSeleccionar2, &QPushButton::clicked, this, [this] { paneclipboard::selectAll(*txtResultado); });
 
     // Esc clicks the cancel button from whichever control has the focus, before a pane sees the key.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -235,7 +223,7 @@ void frmVelnora::connectHandlers() {
 }
 
 void frmVelnora::Form_Load() {
-    ModIntro::CentreWindow(*this);
+    centring::centreWindow(*this);
     txtOrigen->setFocus();
 }
 
@@ -247,7 +235,7 @@ bool frmVelnora::event(QEvent* event) {
         (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show || type == QEvent::WindowActivate) &&
         frameGeometry().size() != geometry().size()) {
         recentredInFrame_ = true;
-        ModIntro::CentreWindow(*this);
+        centring::centreWindow(*this);
     }
     return handled;
 }
@@ -262,8 +250,8 @@ void frmVelnora::txtResultado_Change() {
 
 void frmVelnora::pane_KeyPress(TextBox* pane, int& keyAscii) {
     const auto length = static_cast<int16_t>(pane->text().size());
-    if (keyAscii != 8 && length > PaneMaxLength - 1) {
-        msgbox::information(this, LimitText, LimitTitle);
+    if (keyAscii != 8 && length > static_cast<int>(textfiles::PaneLimit) - 1) {
+        msgbox::information(this, LimitText, textfiles::LimitTitle);
         keyAscii = 0;
     }
 }
@@ -274,7 +262,7 @@ void frmVelnora::cmdDesencriptar_Click() { cipherFrom(*txtResultado, EmptyResult
 // An empty pane is refused with its message and gets the focus; a single space is text.
 void frmVelnora::cipherFrom(TextBox& pane, const QString& emptyMessage, bool encrypt) {
     if (pane.text().empty()) {
-        msgbox::information(this, emptyMessage, EmptyTitle);
+        msgbox::information(this, emptyMessage, textfiles::ErrorTitle);
         pane.setFocus();
         return;
     }
@@ -286,18 +274,12 @@ void frmVelnora::cmdLimpiar_Click() {
     txtResultado->setText("");
 }
 
-// The stages run in the order of each direction, and the written pane is emptied before it is
-// filled, so its Change handling runs for both steps.
+// The written pane is emptied before it is filled, so its Change handling runs for both steps.
 void frmVelnora::CipherText(const std::string& text, bool encrypt) {
-    if (encrypt) {
-        const std::string encrypted = cipher::XorWithKey(cipher::ToggleTopBit(cipher::Rot13Text(text)));
-        txtResultado->setText("");
-        txtResultado->setText(encrypted);
-    } else {
-        const std::string unkeyed = cipher::XorWithKey(txtResultado->text());
-        txtOrigen->setText("");
-        txtOrigen->setText(cipher::Rot13Text(cipher::ToggleTopBit(unkeyed)));
-    }
+    TextBox& written = encrypt ? *txtResultado : *txtOrigen;
+    const std::string result = encrypt ? cipher::encryptText(text) : cipher::decryptText(text);
+    written.setText("");
+    written.setText(result);
 }
 
 // The About window is modal: this window takes no input until it is closed. Each showing is a

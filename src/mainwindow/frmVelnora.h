@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "TextFiles.h"
+#include "textfiles/TextFiles.h"
 
 class QAction;
 class QGroupBox;
@@ -26,7 +26,6 @@ public:
     // Where the Save dialogs open is decided from these facts; tests give their own.
     void setSaveFolderFacts(std::function<textfiles::SaveFolderFacts()> facts) { saveFolderFacts_ = std::move(facts); }
 
-    static constexpr int PaneMaxLength = 7000;
 
     // Runs the cipher in one direction: encrypting reads `text` and writes the result pane;
     // decrypting reads the result pane itself and writes the source pane.
@@ -102,5 +101,5 @@ private:
 
     bool recentredInFrame_ = false;
     bool closeConfirmed_ = false;
-    std::function<textfiles::SaveFolderFacts()> saveFolderFacts_ = &textfiles::SystemSaveFolderFacts;
+    std::function<textfiles::SaveFolderFacts()> saveFolderFacts_ = &textfiles::systemSaveFolderFacts;
 };

@@ -2,11 +2,11 @@
 // dialogs. A load reads the whole file before the pane changes, so a failed load keeps the pane's
 // text; a failed save keeps the old file. Every failure is told in a message box.
 
-#include "MessageBox.h"
-#include "TextBox.h"
-#include "TextFiles.h"
-#include "cmmDialog.h"
-#include "frmVelnora.h"
+#include "dialogs/cmmDialog.h"
+#include "mainwindow/frmVelnora.h"
+#include "platform/MessageBox.h"
+#include "platform/TextBox.h"
+#include "textfiles/TextFiles.h"
 
 namespace {
 
@@ -22,23 +22,23 @@ void frmVelnora::loadPane(TextBox& pane, textfiles::Pane kind) {
     QString filter = TextFilter;
     const QString path = cmmDialog::ShowOpen(this, filter, OpenTitle, QString(), QString(), 0);
     if (path.isEmpty()) return;
-    const textfiles::LoadResult loaded = textfiles::LoadPane(kind, path);
+    const textfiles::LoadResult loaded = textfiles::loadPane(kind, path);
     if (loaded.error) {
-        msgbox::information(this, textfiles::ErrorMessage(*loaded.error), textfiles::ErrorTitle);
+        msgbox::information(this, textfiles::errorMessage(*loaded.error), textfiles::ErrorTitle);
         return;
     }
     pane.setText("");
     pane.setText(loaded.pane.text);
-    if (loaded.pane.truncated) msgbox::information(this, textfiles::TruncatedMessage, textfiles::TruncatedTitle);
+    if (loaded.pane.truncated) msgbox::information(this, textfiles::TruncatedMessage, textfiles::LimitTitle);
 }
 
 void frmVelnora::savePane(const TextBox& pane, const QString& title) {
     QString filter = TextFilter;
-    const QString folder = textfiles::InitialSaveFolder(saveFolderFacts_());
+    const QString folder = textfiles::initialSaveFolder(saveFolderFacts_());
     const QString path = cmmDialog::ShowSave(this, filter, title, folder, DefaultSaveName, 1);
     if (path.isEmpty()) return;
-    if (const auto error = textfiles::SavePane(path, pane.text()))
-        msgbox::information(this, textfiles::ErrorMessage(*error), textfiles::ErrorTitle);
+    if (const auto error = textfiles::savePane(path, pane.text()))
+        msgbox::information(this, textfiles::errorMessage(*error), textfiles::ErrorTitle);
 }
 
 void frmVelnora::mnuAbrirOriginal_Click() { loadPane(*txtOrigen, textfiles::Pane::Source); }

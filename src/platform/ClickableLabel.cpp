@@ -1,4 +1,4 @@
-#include "ClickableLabel.h"
+#include "platform/ClickableLabel.h"
 
 #include <QMouseEvent>
 

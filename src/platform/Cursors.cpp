@@ -1,4 +1,4 @@
-#include "Cursors.h"
+#include "platform/Cursors.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -32,5 +32,7 @@ QCursor fromCursorFile(const QString& path) {
     const QPoint hot = hotSpotOf(bytes);
     return QCursor(QPixmap::fromImage(image), hot.x(), hot.y());
 }
+
+QCursor hand() { return fromCursorFile(QStringLiteral(":/hand.cur")); }
 
 }  // namespace cursors

@@ -10,4 +10,7 @@ namespace cursors {
 // Qt's pointing hand when the file cannot be read.
 QCursor fromCursorFile(const QString& path);
 
+// The hand that points at the windows' links, from the program's own cursor file.
+QCursor hand();
+
 }  // namespace cursors

@@ -1,4 +1,4 @@
-#include "TextBox.h"
+#include "platform/TextBox.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -7,7 +7,7 @@
 #include <QTextCursor>
 #include <algorithm>
 
-#include "CodePage.h"
+#include "platform/CodePage.h"
 
 TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
     setTabChangesFocus(true);

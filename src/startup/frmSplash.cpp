@@ -1,4 +1,4 @@
-#include "frmSplash.h"
+#include "startup/frmSplash.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -6,9 +6,11 @@
 #include <QPixmap>
 #include <QTimer>
 
-#include "ModIntro.h"
-#include "TextBox.h"
-#include "Twips.h"
+#include "platform/Centring.h"
+#include "platform/ShapedWindow.h"
+#include "platform/TextBox.h"
+#include "platform/Twips.h"
+#include "startup/ModIntro.h"
 
 namespace {
 const QString SplashPicture = QStringLiteral(":/splash.gif");
@@ -22,7 +24,7 @@ frmSplash::frmSplash(std::function<void()> showMainWindow)
     setFixedSize(twips::size(7200, 5700));
 
     QPalette keyed = palette();
-    keyed.setColor(QPalette::Window, QColor::fromRgb(ModIntro::KeyColour));
+    keyed.setColor(QPalette::Window, QColor::fromRgb(shapedwindow::KeyColour));
     setPalette(keyed);
     setAutoFillBackground(true);
 
@@ -44,8 +46,8 @@ frmSplash::frmSplash(std::function<void()> showMainWindow)
 }
 
 void frmSplash::Form_Load() {
-    ModIntro::CentreWindow(*this);
-    ModIntro::MakeColourKeyed(*this);
+    centring::centreWindow(*this);
+    shapedwindow::makeColourKeyed(*this);
     ModIntro::SetTopMost(ModIntro::TopMostEnabled, *this);
 }
 

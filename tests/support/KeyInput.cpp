@@ -1,4 +1,4 @@
-#include "KeyInput.h"
+#include "support/KeyInput.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "ModalScript.h"
+#include "support/ModalScript.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -40,18 +40,26 @@ ModalScript& ModalScript::onFileDialog(std::function<void(QFileDialog&)> action)
 }
 
 ModalScript& ModalScript::answerBox(const QString& answer, BoxSeen* seen) {
-    state_->steps.push_back({[](QWidget* top) { return qobject_cast<QMessageBox*>(top) != nullptr; },
+    state_->steps.push_back({[](QWidget* top) { return qobject_cast<QFileDialog*>(top) == nullptr; },
                              [answer, seen](QWidget* top) {
-                                 auto* box = qobject_cast<QMessageBox*>(top);
-                                 BoxSeen record{box->windowTitle(), box->text(), box->icon(), {}};
+                                 BoxSeen record;
+                                 record.shown = true;
+                                 record.title = top->windowTitle();
+                                 QList<QAbstractButton*> buttons = top->findChildren<QAbstractButton*>();
+                                 if (auto* box = qobject_cast<QMessageBox*>(top)) {
+                                     record.text = box->text();
+                                     record.icon = box->icon();
+                                     if (box->defaultButton()) record.defaultButton = box->defaultButton()->text();
+                                     buttons = box->buttons();
+                                 }
                                  QAbstractButton* chosen = nullptr;
-                                 for (QAbstractButton* button : box->buttons()) {
+                                 for (QAbstractButton* button : buttons) {
                                      record.buttons << button->text();
                                      if (button->text() == answer) chosen = button;
                                  }
                                  if (seen) *seen = record;
                                  if (chosen) chosen->click();
-                                 else box->reject();
+                                 else top->close();
                              }});
     return *this;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Plays the user's part while a call that opens modal windows runs: each step waits until the
-// window on top is a file dialog or a message box, then acts on it. Steps run in order; a step
+// window on top is a file dialog or a box (any other modal window), then acts on it. It is the one
+// way tests answer modal windows. Steps run in order; a step
 // that may open another modal window does not hold up the steps after it. A message box that
 // appears when no step is left is recorded as unexpected and closed.
 
@@ -14,12 +15,14 @@
 class QFileDialog;
 class QWidget;
 
-// What a message box showed.
+// What a modal box showed: a message box, or a small dialog of the program's own.
 struct BoxSeen {
+    bool shown = false;
     QString title;
-    QString text;
+    QString text;  // a message box's text
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
+    QString defaultButton;
 };
 
 class ModalScript {
@@ -31,7 +34,8 @@ public:
 
     // Acts on the file dialog when it is on top.
     ModalScript& onFileDialog(std::function<void(QFileDialog&)> action);
-    // Records the message box on top in `seen` and clicks its button `answer`.
+    // Records the box on top in `seen` and clicks its button `answer` (closes it when it has no
+    // such button).
     ModalScript& answerBox(const QString& answer, BoxSeen* seen = nullptr);
 
     // True when every step has run and nothing unexpected came up. A step that waits in vain, or

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace facts {
+
 enum class DriveKind { Removable, Fixed, Network, RamDisk, CdRom };
 
 struct Drive {
@@ -49,7 +51,6 @@ struct MachineFacts {
     std::string systemVersion;
     std::string systemBuild;
     std::string kernelRelease;
-    std::string directXVersion;  // the registry's DirectX "Version" text; Linux has none
     std::optional<Board> board;
     std::string processorName;
     std::string processorArchitecture;
@@ -84,3 +85,5 @@ public:
     virtual MemoryStatus memory() = 0;
     virtual NumberSeparators separators() = 0;
 };
+
+}  // namespace facts

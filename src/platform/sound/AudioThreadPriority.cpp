@@ -1,4 +1,4 @@
-#include "AudioThreadPriority.h"
+#include "platform/sound/AudioThreadPriority.h"
 
 #include <pthread.h>
 #include <sched.h>

@@ -1,4 +1,4 @@
-#include "CaptureSoundOutput.h"
+#include "platform/sound/CaptureSoundOutput.h"
 
 namespace sound {
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "SoundOutput.h"
+#include "platform/sound/SoundOutput.h"
 
 namespace sound {
 

@@ -1,4 +1,4 @@
-#include "SdlSoundOutput.h"
+#include "platform/sound/SdlSoundOutput.h"
 
 #include <SDL.h>
 #include <alsa/asoundlib.h>

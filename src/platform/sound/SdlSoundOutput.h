@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "SoundOutput.h"
+#include "platform/sound/SoundOutput.h"
 
 namespace sound {
 

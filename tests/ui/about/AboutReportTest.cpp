@@ -8,26 +8,18 @@
 #include <QTimer>
 #include <memory>
 
-#include "AboutFakes.h"
-#include "AboutWindowFixture.h"
-#include "ClickableLabel.h"
-#include "CodePage.h"
-#include "MemoryPanel.h"
-#include "ModalAnswer.h"
-#include "SymbolButton.h"
-#include "TextBox.h"
-#include "frmAbout.h"
+#include "about/SymbolButton.h"
+#include "about/frmAbout.h"
+#include "platform/ClickableLabel.h"
+#include "platform/CodePage.h"
+#include "platform/TextBox.h"
+#include "report/MemoryPanel.h"
+#include "support/ModalScript.h"
+#include "support/TextHelpers.h"
+#include "support/about/AboutFakes.h"
+#include "support/about/AboutWindowFixture.h"
 
 namespace {
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(text.substr(start, end - start));
-    lines.push_back(text.substr(start));
-    return lines;
-}
 
 class AboutReportTest : public AboutWindowFixture {
 protected:
@@ -52,7 +44,7 @@ TEST_F(AboutReportTest, ActivationShowsTheMainIconAndTheReportInTheCodePage) {
     EXPECT_EQ(lines[28], "Estado Bater\xED" "a      : No posee Bater\xED" "a");
     EXPECT_EQ(lines[35], "Rutas por Defecto   : /bin\n/usr/bin");
     // The panel is left alone until the timer's first tick.
-    EXPECT_EQ(about->txtDatoVari->text(), ::about::DesignMemoryPanel);
+    EXPECT_EQ(about->txtDatoVari->text(), ::report::DesignMemoryPanel);
 }
 
 TEST_F(AboutReportTest, ReportIsRebuiltWhenAnotherWindowOfTheProgramGivesBackTheFocus) {
@@ -67,9 +59,11 @@ TEST_F(AboutReportTest, ReportIsRebuiltWhenAnotherWindowOfTheProgramGivesBackThe
     EXPECT_EQ(reportLine(1), "Nombre de PC        : portatil");
 
     // The system About box closing is, and every fact is read again.
-    auto seen = answerNextModal(QStringLiteral("Aceptar"));
+    ModalScript script;
+    BoxSeen seen;
+    script.answerBox(QStringLiteral("Aceptar"), &seen);
     QTest::mouseClick(about->imgWin, Qt::LeftButton, {}, QPoint(5, 5));
-    ASSERT_TRUE(seen->shown);
+    ASSERT_TRUE(seen.shown);
     QApplication::setActiveWindow(about.get());  // what the window manager does when the box goes
     EXPECT_EQ(reportLine(1), "Nombre de PC        : renombrado");
 

@@ -6,14 +6,14 @@
 #include <QTimer>
 #include <memory>
 
-#include "AboutFakes.h"
-#include "AboutWindowFixture.h"
-#include "ClickableLabel.h"
-#include "ModalAnswer.h"
-#include "SymbolButton.h"
-#include "SystemAboutBox.h"
-#include "TextBox.h"
-#include "frmAbout.h"
+#include "about/SymbolButton.h"
+#include "about/SystemAboutBox.h"
+#include "about/frmAbout.h"
+#include "platform/ClickableLabel.h"
+#include "platform/TextBox.h"
+#include "support/ModalScript.h"
+#include "support/about/AboutFakes.h"
+#include "support/about/AboutWindowFixture.h"
 
 namespace {
 
@@ -187,18 +187,20 @@ TEST_F(AboutWindowTest, LinksGoToTheirTargetsThroughTheOpener) {
 
 TEST_F(AboutWindowTest, SystemIconOpensTheSystemBoxOverTheWindow) {
     open();
-    auto seen = answerNextModal(QStringLiteral("Aceptar"));
+    ModalScript script;
+    BoxSeen seen;
+    script.answerBox(QStringLiteral("Aceptar"), &seen);
     QTest::mouseClick(about->imgWin, Qt::LeftButton, {}, QPoint(5, 5));
-    ASSERT_TRUE(seen->shown);
-    EXPECT_EQ(seen->title, QStringLiteral("Acerca de Velnora"));
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.title, QStringLiteral("Acerca de Velnora"));
     EXPECT_TRUE(about->isVisible());
 }
 
 TEST(SystemAboutBox, ShowsTheProgramTheSystemAndItsMemory) {
-    MachineFacts machine;
+    facts::MachineFacts machine;
     machine.systemName = "Debian GNU/Linux 12 (bookworm)";
     machine.kernelRelease = "6.1.0-test";
-    const MemoryStatus memory{8ull << 30, 1234567ull * 1024, 0};
+    const facts::MemoryStatus memory{8ull << 30, 1234567ull * 1024, 0};
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));  // fixes the digit grouping
     SystemAboutBox box(QIcon(QStringLiteral(":/velnora.ico")), machine, memory, 2027, nullptr);
     QLocale::setDefault(QLocale::system());

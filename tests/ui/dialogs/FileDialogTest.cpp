@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <ostream>
 
-#include "ModalScript.h"
-#include "cmmDialog.h"
+#include "dialogs/cmmDialog.h"
+#include "support/ModalScript.h"
 
 // Failures show texts as text.
 void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

@@ -2,8 +2,8 @@
 #include <QMimeData>
 #include <QPushButton>
 
-#include "AllCodes.h"
-#include "MainWindowFixture.h"
+#include "support/TextHelpers.h"
+#include "ui/mainwindow/MainWindowFixture.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "AllCodes.h"
-#include "MainWindowFixture.h"
-#include "ModalScript.h"
-#include "TextCipher.h"
+#include "cipher/TextCipher.h"
+#include "support/ModalScript.h"
+#include "support/TextHelpers.h"
+#include "ui/mainwindow/MainWindowFixture.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ TEST_F(FileCommandsTest, EncryptedTextSurvivesSaveAndLoadByteForByte) {
     window->cmdLimpiar->click();
     open(window->mnuAbrirResultado, path(QStringLiteral("secreto.txt")));
     EXPECT_EQ(seenTitle, QStringLiteral("Abrir Texto Original"));  // both open commands show it
-    EXPECT_EQ(window->txtResultado->text(), cipher::EncryptText(plain));
+    EXPECT_EQ(window->txtResultado->text(), cipher::encryptText(plain));
     window->cmdDesencriptar->click();
     EXPECT_EQ(window->txtOrigen->text(), plain);
 }

@@ -8,9 +8,9 @@
 #include <QTest>
 #include <memory>
 
-#include "ModalAnswer.h"
-#include "TextBox.h"
-#include "frmVelnora.h"
+#include "mainwindow/frmVelnora.h"
+#include "platform/TextBox.h"
+#include "support/ModalScript.h"
 
 class MainWindowTest : public ::testing::Test {
 protected:

@@ -6,11 +6,11 @@
 #include <QTest>
 #include <string>
 
-#include "AllCodes.h"
-#include "ClickableLabel.h"
-#include "KeyInput.h"
-#include "MainWindowFixture.h"
-#include "TextCipher.h"
+#include "cipher/TextCipher.h"
+#include "platform/ClickableLabel.h"
+#include "support/KeyInput.h"
+#include "support/TextHelpers.h"
+#include "ui/mainwindow/MainWindowFixture.h"
 
 namespace {
 const QString Suffix = QStringLiteral("   (ENTER equivale a 2 caracteres).");
@@ -92,11 +92,13 @@ TEST_F(MainWindowTest, TypingLimitRefusesEveryCharacterKeyButBackspace) {
 
     pane->selectAll();
     for (const auto& c : refused) {
-        auto seen = answerNextModal(QStringLiteral("Aceptar"));
+        ModalScript script;
+        BoxSeen seen;
+        script.answerBox(QStringLiteral("Aceptar"), &seen);
         typeKey(pane, c.key, c.text, c.mods);
-        ASSERT_TRUE(seen->shown) << c.key;
-        EXPECT_EQ(seen->title, QStringLiteral("Máximo Permitido"));
-        EXPECT_EQ(seen->text, LimitText);
+        ASSERT_TRUE(seen.shown) << c.key;
+        EXPECT_EQ(seen.title, QStringLiteral("Máximo Permitido"));
+        EXPECT_EQ(seen.text, LimitText);
         EXPECT_EQ(pane->text().size(), 7000u);
         EXPECT_EQ(pane->selLength(), 7000);  // not even the selection is touched
     }
@@ -109,13 +111,15 @@ TEST_F(MainWindowTest, TypingLimitRefusesEveryCharacterKeyButBackspace) {
 TEST_F(MainWindowTest, EscapeAsksToExitEvenAtTheLimit) {
     window->txtOrigen->setText(std::string(7000, 'a'));
     window->txtOrigen->setFocus();
-    auto seen = answerNextModal(QStringLiteral("No"));
+    ModalScript script;
+    BoxSeen seen;
+    script.answerBox(QStringLiteral("No"), &seen);
     QTest::keyClick(window->txtOrigen, Qt::Key_Escape);
-    ASSERT_TRUE(seen->shown);
-    EXPECT_EQ(seen->text, QStringLiteral("¿Seguro que desea salir?"));
-    EXPECT_EQ(seen->title, QStringLiteral("Confirmar"));
-    EXPECT_EQ(seen->iconName, QStringLiteral("question"));
-    EXPECT_EQ(seen->defaultButton, QStringLiteral("Sí"));
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.text, QStringLiteral("¿Seguro que desea salir?"));
+    EXPECT_EQ(seen.title, QStringLiteral("Confirmar"));
+    EXPECT_EQ(seen.icon, QMessageBox::Question);
+    EXPECT_EQ(seen.defaultButton, QStringLiteral("Sí"));
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->txtOrigen->text().size(), 7000u);
 }
@@ -131,15 +135,19 @@ TEST_F(MainWindowTest, EveryWayOfClosingAsksAndOnlyYesCloses) {
     };
     for (const auto& closeWay : ways) {
         QApplication::setActiveWindow(window.get());  // back from the previous box
-        auto seen = answerNextModal(QStringLiteral("No"));
+        ModalScript script;
+        BoxSeen seen;
+        script.answerBox(QStringLiteral("No"), &seen);
         closeWay();
-        ASSERT_TRUE(seen->shown) << &closeWay - ways;
+        ASSERT_TRUE(seen.shown) << &closeWay - ways;
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(window->txtOrigen->text(), "texto");
     }
-    auto seen = answerNextModal(QStringLiteral("Sí"));
+    ModalScript script;
+    BoxSeen seen;
+    script.answerBox(QStringLiteral("Sí"), &seen);
     EXPECT_TRUE(window->endForSession());
-    EXPECT_TRUE(seen->shown);
+    EXPECT_TRUE(seen.shown);
     EXPECT_FALSE(window->isVisible());
 }
 
@@ -154,18 +162,20 @@ TEST_F(MainWindowTest, EmptyPanesAreRefusedWithTheirMessageAndFocus) {
     for (const auto& c : cases) {
         c.pane->setText("");
         window->cmdLimpiar->setFocus();
-        auto seen = answerNextModal(QStringLiteral("Aceptar"));
+        ModalScript script;
+        BoxSeen seen;
+        script.answerBox(QStringLiteral("Aceptar"), &seen);
         c.button->click();
-        ASSERT_TRUE(seen->shown);
-        EXPECT_EQ(seen->title, QStringLiteral("Error!"));
-        EXPECT_EQ(seen->text, c.text);
-        EXPECT_EQ(seen->iconName, QStringLiteral("information"));
+        ASSERT_TRUE(seen.shown);
+        EXPECT_EQ(seen.title, QStringLiteral("Error!"));
+        EXPECT_EQ(seen.text, c.text);
+        EXPECT_EQ(seen.icon, QMessageBox::Information);
         EXPECT_EQ(window->focusWidget(), c.pane);
     }
     // A lone space is text.
     window->txtOrigen->setText(" ");
     window->cmdEncriptar->click();
-    EXPECT_EQ(window->txtResultado->text(), cipher::EncryptText(" "));
+    EXPECT_EQ(window->txtResultado->text(), cipher::encryptText(" "));
 }
 
 TEST_F(MainWindowTest, EncryptAndDecryptWriteTheOtherPaneEmptiedFirst) {
@@ -176,7 +186,7 @@ TEST_F(MainWindowTest, EncryptAndDecryptWriteTheOtherPaneEmptiedFirst) {
     QSignalSpy resultChanges(window->txtResultado, &TextBox::Change);
     QSignalSpy sourceChanges(window->txtOrigen, &TextBox::Change);
     window->cmdEncriptar->click();
-    EXPECT_EQ(window->txtResultado->text(), cipher::EncryptText(plain));
+    EXPECT_EQ(window->txtResultado->text(), cipher::encryptText(plain));
     EXPECT_EQ(resultChanges.count(), 2);  // emptied, then filled
     EXPECT_EQ(sourceChanges.count(), 0);
     EXPECT_NE(window->txtResultado->text().find('\0'), std::string::npos);

@@ -6,9 +6,9 @@
 #include <QTimer>
 #include <vector>
 
-#include "KeyInput.h"
-#include "ModIntro.h"
-#include "frmSplash.h"
+#include "startup/ModIntro.h"
+#include "startup/frmSplash.h"
+#include "support/KeyInput.h"
 
 namespace {
 

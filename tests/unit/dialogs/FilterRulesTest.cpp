@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "FilterRules.h"
+#include "dialogs/FilterRules.h"
 
 using namespace cmmDialog;
 using namespace std::string_literals;
@@ -17,9 +17,9 @@ TEST(FilterRules, DialogFormHasANulForEverySeparatorAndOneAtTheEnd) {
         {"Texto|*.txt|Todos|*.*", "Texto\0*.txt\0Todos\0*.*\0"s},
         {"", "\0"s},
     };
-    for (const auto& c : cases) EXPECT_EQ(ToDialogFilter(c.filter), c.dialogForm) << c.filter;
+    for (const auto& c : cases) EXPECT_EQ(toDialogFilter(c.filter), c.dialogForm) << c.filter;
 
-    EXPECT_EQ(SplitFilter("Texto (*.txt)\0*.txt\0"s), (std::vector<std::string>{"Texto (*.txt)", "*.txt", ""}));
+    EXPECT_EQ(splitFilter("Texto (*.txt)\0*.txt\0"s), (std::vector<std::string>{"Texto (*.txt)", "*.txt", ""}));
 }
 
 TEST(FilterRules, ExtensionOfTheSelectedFileType) {
@@ -39,7 +39,7 @@ TEST(FilterRules, ExtensionOfTheSelectedFileType) {
         {"Texto|*.txt", 0, std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GetFilterExtension(ToDialogFilter(c.filter), c.index), c.extension) << c.filter << " #" << c.index;
+        EXPECT_EQ(GetFilterExtension(toDialogFilter(c.filter), c.index), c.extension) << c.filter << " #" << c.index;
 }
 
 TEST(FilterRules, FileTypesAsTheDialogListsThem) {
@@ -53,7 +53,7 @@ TEST(FilterRules, FileTypesAsTheDialogListsThem) {
     };
     for (const auto& c : cases) {
         std::vector<std::string> names;
-        for (const FileType& type : FileTypes(ToDialogFilter(c.filter))) names.push_back(NameFilter(type));
+        for (const FileType& type : fileTypes(toDialogFilter(c.filter))) names.push_back(nameFilter(type));
         EXPECT_EQ(names, c.names) << c.filter;
     }
 }
@@ -66,7 +66,7 @@ TEST(FilterRules, ChosenPathIsTidied) {
         {"/home/ana/notas.txt\0.txt"s, "/home/ana/notas.txt"},  // what follows a NUL is a leftover
         {"   ", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(CleanDialogPath(c.path), c.clean) << c.path;
+    for (const auto& c : cases) EXPECT_EQ(cleanDialogPath(c.path), c.clean) << c.path;
 }
 
 TEST(FilterRules, ExtensionIsAppendedUnlessTheNameEndsInItInAnyCase) {
@@ -81,5 +81,5 @@ TEST(FilterRules, ExtensionIsAppendedUnlessTheNameEndsInItInAnyCase) {
         {"/d/informe.HTML", ".html", "/d/informe.HTML"},  // longer extensions compare whole
         {"/d/notas", "", "/d/notas"},
     };
-    for (const auto& c : cases) EXPECT_EQ(WithExtension(c.path, c.extension), c.result) << c.path;
+    for (const auto& c : cases) EXPECT_EQ(withExtension(c.path, c.extension), c.result) << c.path;
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "MusicTestSupport.h"
+#include "support/music/MusicTestSupport.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "CaptureSoundOutput.h"
-#include "MusicTestSupport.h"
-#include "TunePlayer.h"
+#include "music/TunePlayer.h"
+#include "platform/sound/CaptureSoundOutput.h"
+#include "support/music/MusicTestSupport.h"
 
 using musictest::PassBytes;
 using music::TunePlayer;

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "CaptureSoundOutput.h"
-#include "MusicTestSupport.h"
-#include "ProgramResources.h"
-#include "TuneRequest.h"
+#include "music/ProgramResources.h"
+#include "music/TuneRequest.h"
+#include "platform/sound/CaptureSoundOutput.h"
+#include "support/music/MusicTestSupport.h"
 
 using namespace music;
 using Bytes = std::vector<std::byte>;

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "ProgramResources.h"
-#include "uF_vb.h"
+#include "music/ProgramResources.h"
+#include "music/uF_vb.h"
 
 namespace {
 

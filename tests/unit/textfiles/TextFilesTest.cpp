@@ -8,18 +8,13 @@
 #include <string>
 #include <sys/resource.h>
 
-#include "TextFiles.h"
+#include "support/TextHelpers.h"
+#include "textfiles/TextFiles.h"
 
 using namespace textfiles;
 using namespace std::string_literals;
 
 namespace {
-
-std::string allCodes() {
-    std::string s;
-    for (int c = 0; c < 256; ++c) s += static_cast<char>(c);
-    return s;
-}
 
 // Long texts compared without printing them whole.
 testing::AssertionResult sameText(const std::string& actual, const std::string& expected) {
@@ -50,8 +45,8 @@ protected:
     }
 
     static PaneText load(Pane pane, const QString& filePath) {
-        LoadResult result = LoadPane(pane, filePath);
-        EXPECT_FALSE(result.error.has_value()) << ErrorMessage(*result.error).toStdString();
+        LoadResult result = loadPane(pane, filePath);
+        EXPECT_FALSE(result.error.has_value()) << errorMessage(*result.error).toStdString();
         return result.pane;
     }
 
@@ -100,7 +95,7 @@ TEST_F(TextFiles, SaveWritesThePaneAndCrLfAndLoadGivesThePaneBack) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.text.substr(0, 40)));
         const QString file = path(QStringLiteral("guardado.txt"));
-        ASSERT_FALSE(SavePane(file, c.text).has_value());
+        ASSERT_FALSE(savePane(file, c.text).has_value());
         EXPECT_TRUE(sameText(read(file), c.text + "\r\n"));
         const PaneText loaded = load(c.pane, file);
         EXPECT_TRUE(sameText(loaded.text, c.text));
@@ -110,7 +105,7 @@ TEST_F(TextFiles, SaveWritesThePaneAndCrLfAndLoadGivesThePaneBack) {
 
 TEST_F(TextFiles, SaveReplacesAnOldFileWhole) {
     write(std::string(20000, 'v'), QStringLiteral("viejo.txt"));
-    ASSERT_FALSE(SavePane(path(QStringLiteral("viejo.txt")), "nuevo").has_value());
+    ASSERT_FALSE(savePane(path(QStringLiteral("viejo.txt")), "nuevo").has_value());
     EXPECT_EQ(read(path(QStringLiteral("viejo.txt"))), "nuevo\r\n");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("viejo.txt")});
 }
@@ -134,7 +129,7 @@ TEST_F(TextFiles, AnOverlongFileFillsThePaneAndSaysSo) {
         const PaneText loaded = load(c.pane, write(c.file));
         EXPECT_TRUE(sameText(loaded.text, c.text));
         EXPECT_EQ(loaded.truncated, c.truncated);
-        EXPECT_TRUE(sameText(ToPane(c.pane, c.file).text, c.text));  // the same from the whole file at once
+        EXPECT_TRUE(sameText(toPane(c.pane, c.file).text, c.text));  // the same from the whole file at once
     }
 }
 
@@ -142,7 +137,7 @@ TEST_F(TextFiles, AnEndlessFileStopsAtThePaneLimit) {
     const PaneText loaded = load(Pane::Result, QStringLiteral("/dev/zero"));
     EXPECT_TRUE(sameText(loaded.text, std::string(PaneLimit, '\0')));
     EXPECT_TRUE(loaded.truncated);
-    EXPECT_EQ(TruncatedTitle, QStringLiteral("Máximo Permitido"));
+    EXPECT_EQ(LimitTitle, QStringLiteral("Máximo Permitido"));
     EXPECT_EQ(TruncatedMessage,
               QStringLiteral("El archivo tiene más de 7,000 caracteres y solo se cargaron los primeros 7,000."));
 }
@@ -161,11 +156,11 @@ TEST_F(TextFiles, AFileThatCannotBeReadGivesItsErrorAndNoText) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         for (Pane pane : {Pane::Source, Pane::Result}) {
-            const LoadResult result = LoadPane(pane, c.path);
+            const LoadResult result = loadPane(pane, c.path);
             ASSERT_TRUE(result.error.has_value());
             EXPECT_EQ(result.error->failure, c.failure);
             EXPECT_TRUE(result.pane.text.empty());
-            const QString message = ErrorMessage(*result.error);
+            const QString message = errorMessage(*result.error);
             EXPECT_TRUE(message.startsWith(c.message)) << message.toStdString();
             EXPECT_GT(message.size(), c.message.size()) << "the system's reason follows";
         }
@@ -180,10 +175,10 @@ TEST_F(TextFiles, AFileThatCannotBeSavedGivesItsErrorAndLeavesTheOldFile) {
     };
     for (const QString& target : cases) {
         SCOPED_TRACE(target.toStdString());
-        const std::optional<FileError> error = SavePane(target, "texto");
+        const std::optional<FileError> error = savePane(target, "texto");
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->failure, Failure::Save);
-        const QString message = ErrorMessage(*error);
+        const QString message = errorMessage(*error);
         const QString start = QStringLiteral("No se pudo guardar el archivo %1: ").arg(target);
         EXPECT_TRUE(message.startsWith(start)) << message.toStdString();
         EXPECT_GT(message.size(), start.size());
@@ -200,18 +195,18 @@ TEST_F(TextFiles, ASaveThatFailsMidwayKeepsTheOldFile) {
     small.rlim_cur = 1000;
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const std::optional<FileError> error = SavePane(target, std::string(PaneLimit, 'n'));
+    const std::optional<FileError> error = savePane(target, std::string(PaneLimit, 'n'));
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
     ASSERT_TRUE(error.has_value());
-    EXPECT_TRUE(ErrorMessage(*error).startsWith(QStringLiteral("No se pudo guardar el archivo ") + target + ": "));
+    EXPECT_TRUE(errorMessage(*error).startsWith(QStringLiteral("No se pudo guardar el archivo ") + target + ": "));
     EXPECT_EQ(read(target), "el texto de antes\r\n");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("notas.txt")});
 }
 
 TEST(SaveFolder, TheProgramFolderWhenWritableElseTheDocuments) {
-    EXPECT_EQ(InitialSaveFolder({"/opt/velnora", true, "/home/ana/Documentos"}), QStringLiteral("/opt/velnora"));
-    EXPECT_EQ(InitialSaveFolder({"/opt/velnora", false, "/home/ana/Documentos"}),
+    EXPECT_EQ(initialSaveFolder({"/opt/velnora", true, "/home/ana/Documentos"}), QStringLiteral("/opt/velnora"));
+    EXPECT_EQ(initialSaveFolder({"/opt/velnora", false, "/home/ana/Documentos"}),
               QStringLiteral("/home/ana/Documentos"));
 }

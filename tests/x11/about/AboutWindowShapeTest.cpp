@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QScreen>
 
-#include "AboutFakes.h"
-#include "X11Helpers.h"
-#include "frmAbout.h"
+#include "about/frmAbout.h"
+#include "support/about/AboutFakes.h"
+#include "support/x11/X11Helpers.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ QColor screenPixel(const QPoint& at) {
 TEST(AboutWindowOnScreen, IsCutOutByItsShapeAndMovesWhenDragged) {
     GreenBackdrop below;
     ASSERT_TRUE(showAndActivate(&below));
-    RecordingSound sound;
+    RecordingMusic sound;
     RecordingLinks links;
     frmAbout about(fakeAboutContext(sound, links));
     ASSERT_TRUE(showAndActivate(&about));

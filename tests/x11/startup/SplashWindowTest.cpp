@@ -8,9 +8,9 @@
 #include <QScreen>
 #include <memory>
 
-#include "X11Helpers.h"
-#include "frmSplash.h"
-#include "frmVelnora.h"
+#include "mainwindow/frmVelnora.h"
+#include "startup/frmSplash.h"
+#include "support/x11/X11Helpers.h"
 
 namespace {
 

@@ -1,0 +1,31 @@
+#include "music/uF_vb.h"
+
+#include "music/TunePlayer.h"
+#include "platform/sound/SdlSoundOutput.h"
+
+namespace uF_vb {
+namespace {
+
+sound::SdlSoundOutput& systemOutput() {
+    static sound::SdlSoundOutput output;
+    return output;
+}
+
+music::TunePlayer& systemPlayer() {
+    static music::TunePlayer player(systemOutput());
+    return player;
+}
+
+}  // namespace
+
+std::uint32_t PlayTune(std::uintptr_t source, std::uintptr_t param, std::uint32_t flags) {
+    return music::playTune(systemPlayer(), source, param, flags);
+}
+
+void PauseTune() { systemPlayer().pause(); }
+
+void ResumeTune() { systemPlayer().resume(); }
+
+int SoundDeviceCount() { return systemOutput().deviceCount(); }
+
+}  // namespace uF_vb
