@@ -7,6 +7,7 @@
 
 #include "about/frmAbout.h"
 #include "platform/TextBox.h"
+#include "support/Controls.h"
 #include "support/about/AboutFakes.h"
 
 namespace {
@@ -24,14 +25,14 @@ frmAbout& aboutWindow() {
 void ReportBuild(benchmark::State& state) {
     frmAbout& about = aboutWindow();
     for (auto _ : state) about.Form_Activate();
-    if (about.txtDatos->text().empty()) state.SkipWithError("no report was shown");
+    if (control<TextBox>(about, QStringLiteral("txtDatos"))->text().empty()) state.SkipWithError("no report was shown");
 }
 BENCHMARK(ReportBuild)->Unit(benchmark::kMillisecond);
 
 void PanelRefresh(benchmark::State& state) {
     frmAbout& about = aboutWindow();
     for (auto _ : state) about.tmrAbout_Timer();
-    if (about.txtDatoVari->text().find("Minutos") == std::string::npos) state.SkipWithError("no panel was shown");
+    if (control<TextBox>(about, QStringLiteral("txtDatoVari"))->text().find("Minutos") == std::string::npos) state.SkipWithError("no panel was shown");
 }
 BENCHMARK(PanelRefresh)->Unit(benchmark::kMicrosecond);
 

@@ -42,6 +42,29 @@ public:
     std::uint8_t TorchFrame = 0;
     std::int16_t SoundDeviceCount = 0;
 
+    void done(int result) override;  // closing the window unloads it
+
+public slots:
+    void tmrImg_Timer();
+    void Form_Activate();   // the main window's icon and this computer's report
+    void tmrAbout_Timer();  // refreshes the memory panel
+    void cmdCopy_Click();   // the panel and the report to the clipboard
+
+signals:
+    // A mouse press has handed the window to the window manager (or to our own fallback) to move.
+    void dragStarted();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    // Controls, by their names (also their object names, by which tests and assistive tools find
+    // them).
     QLabel* lblTitle = nullptr;
     QLabel* lblAutor = nullptr;
     ClickableLabel* imgCorreo = nullptr;
@@ -62,28 +85,6 @@ public:
     QTimer* tmrImg = nullptr;
     QTimer* tmrAbout = nullptr;
 
-public slots:
-    void tmrImg_Timer();
-    void Form_Activate();   // the main window's icon and this computer's report
-    void tmrAbout_Timer();  // refreshes the memory panel
-    void cmdCopy_Click();   // the panel and the report to the clipboard
-
-signals:
-    // A mouse press has handed the window to the window manager (or to our own fallback) to move.
-    void dragStarted();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-public:
-    void done(int result) override;  // closing the window unloads it
-
-private:
     void createLabelsAndImages();
     void createTorches();
     void createPanels();

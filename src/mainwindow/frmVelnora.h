@@ -26,7 +26,6 @@ public:
     // Where the Save dialogs open is decided from these facts; tests give their own.
     void setSaveFolderFacts(std::function<textfiles::SaveFolderFacts()> facts) { saveFolderFacts_ = std::move(facts); }
 
-
     // Runs the cipher in one direction: encrypting reads `text` and writes the result pane;
     // decrypting reads the result pane itself and writes the source pane.
     void CipherText(const std::string& text, bool encrypt);
@@ -39,7 +38,13 @@ public:
     bool endForSession();
     void sessionEnding(QSessionManager& manager);
 
-    // Controls, by their names.
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    // Controls, by their names (also their object names, by which tests and assistive tools find
+    // them).
     QWidget* Frame1 = nullptr;
     QGroupBox* fraOrigen = nullptr;
     TextBox* txtOrigen = nullptr;
@@ -71,11 +76,6 @@ public:
     QMenu* mnuAyuda = nullptr;
     QAction* mnuAcerca = nullptr;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    bool event(QEvent* event) override;
-
-private:
     void createPanes();
     void createClipboardStrips();
     void createButtonRow();

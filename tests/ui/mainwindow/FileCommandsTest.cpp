@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "cipher/TextCipher.h"
 #include "support/ModalScript.h"
@@ -70,43 +71,43 @@ protected:
 }  // namespace
 
 TEST_F(FileCommandsTest, SaveWritesThePaneAndCrLfUnderTheTypedName) {
-    window->txtOrigen->setText("a\r\nb");
-    saveAs(window->mnuGuardaOriginal, QStringLiteral("notas"));
+    txtOrigen->setText("a\r\nb");
+    saveAs(mnuGuardaOriginal, QStringLiteral("notas"));
     EXPECT_EQ(seenTitle, QStringLiteral("Guardar Texto Original como..."));
     EXPECT_EQ(seenTypes, QStringList{QStringLiteral("Texto (*.txt)")});
     EXPECT_EQ(seenFolder, folder.path());
     EXPECT_EQ(seenName, QStringLiteral(".txt"));
     EXPECT_EQ(contents(path(QStringLiteral("notas.txt"))), QByteArray("a\r\nb\r\n"));
 
-    open(window->mnuAbrirOriginal, path(QStringLiteral("notas.txt")));
+    open(mnuAbrirOriginal, path(QStringLiteral("notas.txt")));
     EXPECT_EQ(seenTitle, QStringLiteral("Abrir Texto Original"));
-    EXPECT_EQ(window->txtOrigen->text(), "a\r\nb");  // no line break added by the round trip
+    EXPECT_EQ(txtOrigen->text(), "a\r\nb");  // no line break added by the round trip
 }
 
 TEST_F(FileCommandsTest, EncryptedTextSurvivesSaveAndLoadByteForByte) {
     std::string plain = allCodes() + "¶±»\r\n";  // encrypt to CR, LF and NUL
-    window->txtOrigen->setText(plain);
-    window->cmdEncriptar->click();
-    saveAs(window->mnuGuardarEncriptado, QStringLiteral("secreto"));
+    txtOrigen->setText(plain);
+    cmdEncriptar->click();
+    saveAs(mnuGuardarEncriptado, QStringLiteral("secreto"));
     EXPECT_EQ(seenTitle, QStringLiteral("Guardar Texto Encriptado como..."));
 
-    window->cmdLimpiar->click();
-    open(window->mnuAbrirResultado, path(QStringLiteral("secreto.txt")));
+    cmdLimpiar->click();
+    open(mnuAbrirResultado, path(QStringLiteral("secreto.txt")));
     EXPECT_EQ(seenTitle, QStringLiteral("Abrir Texto Original"));  // both open commands show it
-    EXPECT_EQ(window->txtResultado->text(), cipher::encryptText(plain));
-    window->cmdDesencriptar->click();
-    EXPECT_EQ(window->txtOrigen->text(), plain);
+    EXPECT_EQ(txtResultado->text(), cipher::encryptText(plain));
+    cmdDesencriptar->click();
+    EXPECT_EQ(txtOrigen->text(), plain);
 }
 
 TEST_F(FileCommandsTest, CancelChangesNothing) {
-    window->txtOrigen->setText("se queda");
-    for (QAction* item : {window->mnuAbrirOriginal, window->mnuGuardaOriginal}) {
+    txtOrigen->setText("se queda");
+    for (QAction* item : {mnuAbrirOriginal, mnuGuardaOriginal}) {
         ModalScript script;
         script.onFileDialog([](QFileDialog& dialog) { ModalScript::pressCancel(dialog); });
         item->trigger();
         EXPECT_TRUE(script.finished());
     }
-    EXPECT_EQ(window->txtOrigen->text(), "se queda");
+    EXPECT_EQ(txtOrigen->text(), "se queda");
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
@@ -116,47 +117,46 @@ TEST_F(FileCommandsTest, OverlongFileFillsThePaneAndSaysSo) {
     big.write(QByteArray(9000, 'x'));
     big.close();
     BoxSeen box;
-    open(window->mnuAbrirResultado, big.fileName(), &box);
-    EXPECT_EQ(window->txtResultado->text(), std::string(7000, 'x'));
+    open(mnuAbrirResultado, big.fileName(), &box);
+    EXPECT_EQ(txtResultado->text(), std::string(7000, 'x'));
     EXPECT_EQ(box.title, QStringLiteral("Máximo Permitido"));
     EXPECT_EQ(box.text, QStringLiteral("El archivo tiene más de 7,000 caracteres y solo se cargaron los primeros 7,000."));
 }
 
-TEST_F(FileCommandsTest, FileGoneBeforeLoadingIsToldAndThePaneKeepsItsText) {
-    window->txtOrigen->setText("mi texto");
+// The file system changes between the dialog and the file command: the failure is told with the
+// system's reason, and the pane keeps its text.
+TEST_F(FileCommandsTest, FileSystemFailuresAreToldAndThePaneKeepsItsText) {
     const QString gone = path(QStringLiteral("borrado.txt"));
+    const QString taken = path(QStringLiteral("notas.txt"));
     QFile(gone).open(QIODevice::WriteOnly);
-    ModalScript script;
-    BoxSeen failure;
-    script.onFileDialog([&](QFileDialog& dialog) {
-        QObject::connect(&dialog, &QDialog::finished, [&] { QFile::remove(gone); });
-        ModalScript::typeName(dialog, gone);
-        ModalScript::pressAccept(dialog);
-    });
-    script.answerBox(QStringLiteral("Aceptar"), &failure);
-    window->mnuAbrirOriginal->trigger();
-    EXPECT_TRUE(script.finished()) << script.unexpected().join(u'|').toStdString();
-    EXPECT_EQ(failure.title, QStringLiteral("Error!"));
-    EXPECT_TRUE(failure.text.startsWith(QStringLiteral("No se pudo abrir el archivo ") + gone + QStringLiteral(": ")))
-        << failure.text.toStdString();
-    EXPECT_EQ(window->txtOrigen->text(), "mi texto");
-}
-
-TEST_F(FileCommandsTest, SaveThatCannotBeWrittenIsTold) {
-    window->txtOrigen->setText("mi texto");
-    const QString taken = path(QStringLiteral("notas.txt"));  // a folder takes the name meanwhile
-    ModalScript script;
-    BoxSeen failure;
-    script.onFileDialog([&](QFileDialog& dialog) {
-        QObject::connect(&dialog, &QDialog::finished, [&] { QDir().mkdir(taken); });
-        ModalScript::typeName(dialog, QStringLiteral("notas"));
-        ModalScript::pressAccept(dialog);
-    });
-    script.answerBox(Yes).answerBox(QStringLiteral("Aceptar"), &failure);
-    window->mnuGuardaOriginal->trigger();
-    EXPECT_TRUE(script.finished()) << script.unexpected().join(u'|').toStdString();
-    EXPECT_EQ(failure.title, QStringLiteral("Error!"));
-    EXPECT_TRUE(failure.text.startsWith(QStringLiteral("No se pudo guardar el archivo ") + taken + QStringLiteral(": ")))
-        << failure.text.toStdString();
-    EXPECT_EQ(window->txtOrigen->text(), "mi texto");
+    struct Case {
+        QAction* item;
+        QString typed;
+        std::function<void()> breakIt;  // after the dialog closes
+        QStringList answersFirst;       // to the dialog's own questions
+        QString messageStart;
+    };
+    const Case cases[] = {
+        {mnuAbrirOriginal, gone, [&] { QFile::remove(gone); }, {},
+         QStringLiteral("No se pudo abrir el archivo ") + gone + QStringLiteral(": ")},
+        {mnuGuardaOriginal, QStringLiteral("notas"), [&] { QDir().mkdir(taken); }, {Yes},
+         QStringLiteral("No se pudo guardar el archivo ") + taken + QStringLiteral(": ")},
+    };
+    for (const auto& c : cases) {
+        txtOrigen->setText("mi texto");
+        ModalScript script;
+        BoxSeen failure;
+        script.onFileDialog([&](QFileDialog& dialog) {
+            QObject::connect(&dialog, &QDialog::finished, c.breakIt);
+            ModalScript::typeName(dialog, c.typed);
+            ModalScript::pressAccept(dialog);
+        });
+        for (const QString& answer : c.answersFirst) script.answerBox(answer);
+        script.answerBox(QStringLiteral("Aceptar"), &failure);
+        c.item->trigger();
+        EXPECT_TRUE(script.finished()) << script.unexpected().join(u'|').toStdString();
+        EXPECT_EQ(failure.title, QStringLiteral("Error!"));
+        EXPECT_TRUE(failure.text.startsWith(c.messageStart)) << failure.text.toStdString();
+        EXPECT_EQ(txtOrigen->text(), "mi texto");
+    }
 }

@@ -24,31 +24,31 @@ TEST_F(MainWindowTest, StartsEmptyWithDesignCaptionsAndLayout) {
     EXPECT_EQ(window->centralWidget()->size(), QSize(425, 495));
     EXPECT_EQ(window->minimumSize(), window->maximumSize());  // cannot be resized
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(window->fraOrigen->title(), QStringLiteral("Texto Original"));
-    EXPECT_EQ(window->fraResultado->title(), QStringLiteral("Texto Encriptado"));
-    EXPECT_FALSE(window->mnuGuardaOriginal->isEnabled());
-    EXPECT_FALSE(window->mnuGuardarEncriptado->isEnabled());
-    EXPECT_TRUE(window->txtOrigen->hasFocus());
-    EXPECT_EQ(window->txtOrigen->geometry(), QRect(8, 16, 393, 153));
-    EXPECT_EQ(window->cmdSalir->geometry(), QRect(288, 16, 81, 33));
-    EXPECT_EQ(window->fraOrigen2->geometry(), QRect(64, 176, 297, 33));
-    EXPECT_EQ(window->lblAcerca->pos(), QPoint(8, 475));
-    EXPECT_EQ(window->lblAcerca->cursor().hotSpot(), QPoint(6, 0));
+    EXPECT_EQ(fraOrigen->title(), QStringLiteral("Texto Original"));
+    EXPECT_EQ(fraResultado->title(), QStringLiteral("Texto Encriptado"));
+    EXPECT_FALSE(mnuGuardaOriginal->isEnabled());
+    EXPECT_FALSE(mnuGuardarEncriptado->isEnabled());
+    EXPECT_TRUE(txtOrigen->hasFocus());
+    EXPECT_EQ(txtOrigen->geometry(), QRect(8, 16, 393, 153));
+    EXPECT_EQ(cmdSalir->geometry(), QRect(288, 16, 81, 33));
+    EXPECT_EQ(fraOrigen2->geometry(), QRect(64, 176, 297, 33));
+    EXPECT_EQ(lblAcerca->pos(), QPoint(8, 475));
+    EXPECT_EQ(lblAcerca->cursor().hotSpot(), QPoint(6, 0));
 
     QStringList menu;
-    for (QAction* action : window->mnuArchivo->actions()) menu << (action->isSeparator() ? "-" : action->text());
+    for (QAction* action : mnuArchivo->actions()) menu << (action->isSeparator() ? "-" : action->text());
     EXPECT_EQ(menu, (QStringList{"Guardar texto &Original", "Guardar texto &Encriptado", "-", "&Abrir Texto Original",
                                  "A&brir Texto Encriptado", "-", "&Salir"}));
-    EXPECT_EQ(window->mnuAcerca->text(), QStringLiteral("&Acerca de..."));
+    EXPECT_EQ(mnuAcerca->text(), QStringLiteral("&Acerca de..."));
     for (QAction* action : window->findChildren<QAction*>()) EXPECT_TRUE(action->shortcut().isEmpty());
 }
 
 TEST_F(MainWindowTest, TabVisitsTheControlsInOrder) {
-    const QWidget* expected[] = {window->txtResultado,    window->cmdEncriptar, window->cmdDesencriptar,
-                                 window->cmdLimpiar,      window->cmdSalir,     window->cmdCopiar,
-                                 window->cmdSeleccionar,  window->cmdPegar,     window->cmdCortar,
-                                 window->cmdCortar2,      window->cmdPegar2,    window->cmdSeleccionar2,
-                                 window->cmdCopiar2,      window->txtOrigen};
+    const QWidget* expected[] = {txtResultado,    cmdEncriptar, cmdDesencriptar,
+                                 cmdLimpiar,      cmdSalir,     cmdCopiar,
+                                 cmdSeleccionar,  cmdPegar,     cmdCortar,
+                                 cmdCortar2,      cmdPegar2,    cmdSeleccionar2,
+                                 cmdCopiar2,      txtOrigen};
     for (const QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
@@ -56,21 +56,21 @@ TEST_F(MainWindowTest, TabVisitsTheControlsInOrder) {
 }
 
 TEST_F(MainWindowTest, CounterCaptionAndSaveItemFollowThePane) {
-    typeText(window->txtOrigen, QStringLiteral("a"));
-    EXPECT_EQ(window->fraOrigen->title(), OrigenPrefix + "1" + Suffix);
-    EXPECT_TRUE(window->mnuGuardaOriginal->isEnabled());
+    typeText(txtOrigen, QStringLiteral("a"));
+    EXPECT_EQ(fraOrigen->title(), OrigenPrefix + "1" + Suffix);
+    EXPECT_TRUE(mnuGuardaOriginal->isEnabled());
 
-    typeKey(window->txtOrigen, Qt::Key_Return, QStringLiteral("\r"));
-    EXPECT_EQ(window->fraOrigen->title(), OrigenPrefix + "3" + Suffix);
+    typeKey(txtOrigen, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(fraOrigen->title(), OrigenPrefix + "3" + Suffix);
 
-    typeKey(window->txtOrigen, Qt::Key_Backspace, QStringLiteral("\b"));
-    typeKey(window->txtOrigen, Qt::Key_Backspace, QStringLiteral("\b"));
-    EXPECT_EQ(window->fraOrigen->title(), QStringLiteral("Texto Original"));
-    EXPECT_FALSE(window->mnuGuardaOriginal->isEnabled());
+    typeKey(txtOrigen, Qt::Key_Backspace, QStringLiteral("\b"));
+    typeKey(txtOrigen, Qt::Key_Backspace, QStringLiteral("\b"));
+    EXPECT_EQ(fraOrigen->title(), QStringLiteral("Texto Original"));
+    EXPECT_FALSE(mnuGuardaOriginal->isEnabled());
 
-    window->txtResultado->setText(std::string(1234, 'x'));
-    EXPECT_EQ(window->fraResultado->title(), ResultadoPrefix + "1234" + Suffix);
-    EXPECT_TRUE(window->mnuGuardarEncriptado->isEnabled());
+    txtResultado->setText(std::string(1234, 'x'));
+    EXPECT_EQ(fraResultado->title(), ResultadoPrefix + "1234" + Suffix);
+    EXPECT_TRUE(mnuGuardarEncriptado->isEnabled());
 }
 
 TEST_F(MainWindowTest, TypingLimitRefusesEveryCharacterKeyButBackspace) {
@@ -82,7 +82,7 @@ TEST_F(MainWindowTest, TypingLimitRefusesEveryCharacterKeyButBackspace) {
         {Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier},
         {Qt::Key_X, QStringLiteral("\x18"), Qt::ControlModifier},
     };
-    TextBox* pane = window->txtResultado;
+    TextBox* pane = txtResultado;
     pane->setFocus();
 
     pane->setText(std::string(6999, 'a'));
@@ -109,28 +109,28 @@ TEST_F(MainWindowTest, TypingLimitRefusesEveryCharacterKeyButBackspace) {
 }
 
 TEST_F(MainWindowTest, EscapeAsksToExitEvenAtTheLimit) {
-    window->txtOrigen->setText(std::string(7000, 'a'));
-    window->txtOrigen->setFocus();
+    txtOrigen->setText(std::string(7000, 'a'));
+    txtOrigen->setFocus();
     ModalScript script;
     BoxSeen seen;
     script.answerBox(QStringLiteral("No"), &seen);
-    QTest::keyClick(window->txtOrigen, Qt::Key_Escape);
+    QTest::keyClick(txtOrigen, Qt::Key_Escape);
     ASSERT_TRUE(seen.shown);
     EXPECT_EQ(seen.text, QStringLiteral("¿Seguro que desea salir?"));
     EXPECT_EQ(seen.title, QStringLiteral("Confirmar"));
     EXPECT_EQ(seen.icon, QMessageBox::Question);
     EXPECT_EQ(seen.defaultButton, QStringLiteral("Sí"));
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->txtOrigen->text().size(), 7000u);
+    EXPECT_EQ(txtOrigen->text().size(), 7000u);
 }
 
 TEST_F(MainWindowTest, EveryWayOfClosingAsksAndOnlyYesCloses) {
-    window->txtOrigen->setText("texto");
+    txtOrigen->setText("texto");
     const std::function<void()> ways[] = {
-        [&] { window->cmdSalir->click(); },
-        [&] { window->mnuSalir->trigger(); },
+        [&] { cmdSalir->click(); },
+        [&] { mnuSalir->trigger(); },
         [&] { window->close(); },  // the close box and Alt+F4 arrive as a close request
-        [&] { QTest::keyClick(window->cmdEncriptar, Qt::Key_Escape); },
+        [&] { QTest::keyClick(cmdEncriptar, Qt::Key_Escape); },
         [&] { window->endForSession(); },
     };
     for (const auto& closeWay : ways) {
@@ -141,7 +141,7 @@ TEST_F(MainWindowTest, EveryWayOfClosingAsksAndOnlyYesCloses) {
         closeWay();
         ASSERT_TRUE(seen.shown) << &closeWay - ways;
         EXPECT_TRUE(window->isVisible());
-        EXPECT_EQ(window->txtOrigen->text(), "texto");
+        EXPECT_EQ(txtOrigen->text(), "texto");
     }
     ModalScript script;
     BoxSeen seen;
@@ -154,14 +154,14 @@ TEST_F(MainWindowTest, EveryWayOfClosingAsksAndOnlyYesCloses) {
 TEST_F(MainWindowTest, EmptyPanesAreRefusedWithTheirMessageAndFocus) {
     struct Case { QPushButton* button; TextBox* pane; QString text; };
     const Case cases[] = {
-        {window->cmdEncriptar, window->txtOrigen, QStringLiteral("La casilla de Texto Original no puede estar en blanco")},
-        {window->cmdDesencriptar, window->txtResultado,
+        {cmdEncriptar, txtOrigen, QStringLiteral("La casilla de Texto Original no puede estar en blanco")},
+        {cmdDesencriptar, txtResultado,
          QStringLiteral("La casilla de Texto Encriptado no puede estar en blanco")},
     };
-    window->txtResultado->setText("sin tocar");
+    txtResultado->setText("sin tocar");
     for (const auto& c : cases) {
         c.pane->setText("");
-        window->cmdLimpiar->setFocus();
+        cmdLimpiar->setFocus();
         ModalScript script;
         BoxSeen seen;
         script.answerBox(QStringLiteral("Aceptar"), &seen);
@@ -173,26 +173,26 @@ TEST_F(MainWindowTest, EmptyPanesAreRefusedWithTheirMessageAndFocus) {
         EXPECT_EQ(window->focusWidget(), c.pane);
     }
     // A lone space is text.
-    window->txtOrigen->setText(" ");
-    window->cmdEncriptar->click();
-    EXPECT_EQ(window->txtResultado->text(), cipher::encryptText(" "));
+    txtOrigen->setText(" ");
+    cmdEncriptar->click();
+    EXPECT_EQ(txtResultado->text(), cipher::encryptText(" "));
 }
 
 TEST_F(MainWindowTest, EncryptAndDecryptWriteTheOtherPaneEmptiedFirst) {
     const std::string plain = "Hola, Ñandú\r\n\tfin»";  // » encrypts to NUL
-    window->txtOrigen->setText(plain);
-    window->txtResultado->setText("viejo");
+    txtOrigen->setText(plain);
+    txtResultado->setText("viejo");
 
-    QSignalSpy resultChanges(window->txtResultado, &TextBox::Change);
-    QSignalSpy sourceChanges(window->txtOrigen, &TextBox::Change);
-    window->cmdEncriptar->click();
-    EXPECT_EQ(window->txtResultado->text(), cipher::encryptText(plain));
+    QSignalSpy resultChanges(txtResultado, &TextBox::Change);
+    QSignalSpy sourceChanges(txtOrigen, &TextBox::Change);
+    cmdEncriptar->click();
+    EXPECT_EQ(txtResultado->text(), cipher::encryptText(plain));
     EXPECT_EQ(resultChanges.count(), 2);  // emptied, then filled
     EXPECT_EQ(sourceChanges.count(), 0);
-    EXPECT_NE(window->txtResultado->text().find('\0'), std::string::npos);
+    EXPECT_NE(txtResultado->text().find('\0'), std::string::npos);
 
-    window->cmdDesencriptar->click();
-    EXPECT_EQ(window->txtOrigen->text(), plain);  // the NUL does not cut the text
+    cmdDesencriptar->click();
+    EXPECT_EQ(txtOrigen->text(), plain);  // the NUL does not cut the text
     EXPECT_EQ(sourceChanges.count(), 2);
     EXPECT_EQ(resultChanges.count(), 2);
 }
@@ -201,25 +201,25 @@ TEST_F(MainWindowTest, FullPaneEncryptsAndEveryCodeComesBack) {
     std::string plain;
     while (plain.size() < 7000) plain += allCodes();
     plain.resize(7000);
-    window->txtOrigen->setText(plain);
-    window->cmdEncriptar->click();
-    EXPECT_EQ(window->txtResultado->text().size(), 7000u);
-    EXPECT_EQ(window->fraResultado->title(), ResultadoPrefix + "7000" + Suffix);
-    window->txtOrigen->setText("");
-    window->cmdDesencriptar->click();
-    EXPECT_EQ(window->txtOrigen->text(), plain);
+    txtOrigen->setText(plain);
+    cmdEncriptar->click();
+    EXPECT_EQ(txtResultado->text().size(), 7000u);
+    EXPECT_EQ(fraResultado->title(), ResultadoPrefix + "7000" + Suffix);
+    txtOrigen->setText("");
+    cmdDesencriptar->click();
+    EXPECT_EQ(txtOrigen->text(), plain);
 }
 
 TEST_F(MainWindowTest, ClearEmptiesBothPanesAndResetsThem) {
-    window->txtOrigen->setText("uno");
-    window->txtResultado->setText("dos");
-    window->cmdLimpiar->setFocus();
-    window->cmdLimpiar->click();
-    EXPECT_EQ(window->txtOrigen->text(), "");
-    EXPECT_EQ(window->txtResultado->text(), "");
-    EXPECT_EQ(window->fraOrigen->title(), QStringLiteral("Texto Original"));
-    EXPECT_EQ(window->fraResultado->title(), QStringLiteral("Texto Encriptado"));
-    EXPECT_FALSE(window->mnuGuardaOriginal->isEnabled());
-    EXPECT_FALSE(window->mnuGuardarEncriptado->isEnabled());
-    EXPECT_TRUE(window->cmdLimpiar->hasFocus());
+    txtOrigen->setText("uno");
+    txtResultado->setText("dos");
+    cmdLimpiar->setFocus();
+    cmdLimpiar->click();
+    EXPECT_EQ(txtOrigen->text(), "");
+    EXPECT_EQ(txtResultado->text(), "");
+    EXPECT_EQ(fraOrigen->title(), QStringLiteral("Texto Original"));
+    EXPECT_EQ(fraResultado->title(), QStringLiteral("Texto Encriptado"));
+    EXPECT_FALSE(mnuGuardaOriginal->isEnabled());
+    EXPECT_FALSE(mnuGuardarEncriptado->isEnabled());
+    EXPECT_TRUE(cmdLimpiar->hasFocus());
 }

@@ -60,12 +60,6 @@ TEST(LinuxSystemFacts, IntelLaptopCharging) {
     ASSERT_TRUE(machine.board);
     EXPECT_EQ(machine.board->manufacturer, "LENOVO");
     EXPECT_EQ(machine.board->product, "20QDS3E200");
-    EXPECT_EQ(machine.processorName, "Intel(R) Core(TM) i7-8750H CPU @ 2.20GHz");
-    EXPECT_EQ(machine.processorArchitecture, "AMD64");
-    EXPECT_EQ(machine.processorIdentifier, "Intel64 Family 6 Model 158 Stepping 10, GenuineIntel");
-    EXPECT_EQ(machine.processorLevel, "6");
-    EXPECT_EQ(machine.processorRevision, "9e0a");
-    EXPECT_EQ(machine.processorCount, "12");
     EXPECT_EQ(machine.acLineStatus, 1);
     EXPECT_EQ(machine.batteryFlag, 1 + 8);  // high and charging
     EXPECT_EQ(machine.systemRoot, "/");
@@ -114,11 +108,6 @@ TEST(LinuxSystemFacts, AmdLaptopCriticalOnBattery) {
     ASSERT_TRUE(machine.board);  // a vendor without a board name
     EXPECT_EQ(machine.board->manufacturer, "Micro-Star International Co., Ltd.");
     EXPECT_EQ(machine.board->product, "");
-    EXPECT_EQ(machine.processorName, "AMD Ryzen 5 3600 6-Core Processor");
-    EXPECT_EQ(machine.processorIdentifier, "AMD64 Family 23 Model 113 Stepping 0, AuthenticAMD");
-    EXPECT_EQ(machine.processorLevel, "23");
-    EXPECT_EQ(machine.processorRevision, "7100");
-    EXPECT_EQ(machine.processorCount, "7");
     EXPECT_EQ(machine.acLineStatus, 0);  // a mains supply, not online
     EXPECT_EQ(machine.batteryFlag, 4);   // 3 % left; the wireless mouse's full battery does not count
     EXPECT_EQ(machine.mouseButtons, std::nullopt);  // no list of input devices
@@ -138,10 +127,38 @@ TEST(LinuxSystemFacts, DesktopWithoutPowerSuppliesOn32Bits) {
     EXPECT_EQ(machine.batteryFlag, 128);
     EXPECT_EQ(machine.board, std::nullopt);
     EXPECT_EQ(machine.mouseButtons, 0);  // a keyboard is not a pointing device
-    EXPECT_EQ(machine.processorArchitecture, "x86");
-    EXPECT_EQ(machine.processorIdentifier, "x86 Family 6 Model 15 Stepping 11, GenuineIntel");
-    EXPECT_EQ(machine.processorRevision, "0f0b");
     EXPECT_EQ(machine.drives.size(), 1u);
+}
+
+TEST(LinuxSystemFacts, ProcessorOfEachComputer) {
+    struct Case {
+        const char* tree;
+        const char* machineType;
+        const char* name;
+        const char* architecture;
+        const char* identifier;
+        const char* level;
+        const char* revision;
+        const char* count;
+    };
+    const Case cases[] = {
+        {"intel-laptop", "x86_64", "Intel(R) Core(TM) i7-8750H CPU @ 2.20GHz", "AMD64",
+         "Intel64 Family 6 Model 158 Stepping 10, GenuineIntel", "6", "9e0a", "12"},
+        {"amd-laptop", "x86_64", "AMD Ryzen 5 3600 6-Core Processor", "AMD64",
+         "AMD64 Family 23 Model 113 Stepping 0, AuthenticAMD", "23", "7100", "7"},
+        {"desktop", "i686", "Intel(R) Core(TM)2 Duo CPU     E6550  @ 2.33GHz", "x86",
+         "x86 Family 6 Model 15 Stepping 11, GenuineIntel", "6", "0f0b", "2"},
+    };
+    for (const auto& c : cases) {
+        const FixedSession session(c.machineType);
+        const facts::MachineFacts machine = facts::LinuxSystemFacts(Trees / c.tree, session).machine();
+        EXPECT_EQ(machine.processorName, c.name) << c.tree;
+        EXPECT_EQ(machine.processorArchitecture, c.architecture) << c.tree;
+        EXPECT_EQ(machine.processorIdentifier, c.identifier) << c.tree;
+        EXPECT_EQ(machine.processorLevel, c.level) << c.tree;
+        EXPECT_EQ(machine.processorRevision, c.revision) << c.tree;
+        EXPECT_EQ(machine.processorCount, c.count) << c.tree;
+    }
 }
 
 TEST(LinuxSystemFacts, MissingFilesGiveEmptyValues) {
