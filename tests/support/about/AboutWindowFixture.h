@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
-#include <array>
 #include <memory>
 
 #include "about/SymbolButton.h"
@@ -25,7 +24,6 @@ protected:
         about->show();
         QApplication::setActiveWindow(about.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(about.get()));
-        findControls();
     }
 
     std::unique_ptr<RecordingMusic> sound;
@@ -34,45 +32,11 @@ protected:
     std::unique_ptr<frmAbout> about;
 
     // The window's controls, found by their names.
-    void findControls() {
-        lblTitle = control<QLabel>(*about, QStringLiteral("lblTitle"));
-        lblAutor = control<QLabel>(*about, QStringLiteral("lblAutor"));
-        imgCorreo = control<ClickableLabel>(*about, QStringLiteral("imgCorreo"));
-        imgDonar = control<ClickableLabel>(*about, QStringLiteral("imgDonar"));
-        imgCC = control<ClickableLabel>(*about, QStringLiteral("imgCC"));
-        imgWin = control<ClickableLabel>(*about, QStringLiteral("imgWin"));
-        imgWeb = control<ClickableLabel>(*about, QStringLiteral("imgWeb"));
-        AntoIz = control<QLabel>(*about, QStringLiteral("AntoIz"));
-        AntoDe = control<QLabel>(*about, QStringLiteral("AntoDe"));
-        picIcon = control<QLabel>(*about, QStringLiteral("picIcon"));
-        cmdSound = control<SymbolButton>(*about, QStringLiteral("cmdSound"));
-        fraAbout = control<QWidget>(*about, QStringLiteral("fraAbout"));
-        txtDatoVari = control<TextBox>(*about, QStringLiteral("txtDatoVari"));
-        cmdCopy = control<SymbolButton>(*about, QStringLiteral("cmdCopy"));
-        txtDatos = control<TextBox>(*about, QStringLiteral("txtDatos"));
-        cmdOK = control<SymbolButton>(*about, QStringLiteral("cmdOK"));
-        tmrImg = control<QTimer>(*about, QStringLiteral("tmrImg"));
-        tmrAbout = control<QTimer>(*about, QStringLiteral("tmrAbout"));
-        for (int i = 0; i < frmAbout::TorchFrames; ++i)
-            Anto[std::size_t(i)] = control<QLabel>(*about, QStringLiteral("Anto%1").arg(i));
-    }
-    QLabel* lblTitle = nullptr;
-    QLabel* lblAutor = nullptr;
-    ClickableLabel* imgCorreo = nullptr;
-    ClickableLabel* imgDonar = nullptr;
-    ClickableLabel* imgCC = nullptr;
-    ClickableLabel* imgWin = nullptr;
-    ClickableLabel* imgWeb = nullptr;
-    QLabel* AntoIz = nullptr;
-    QLabel* AntoDe = nullptr;
-    QLabel* picIcon = nullptr;
-    SymbolButton* cmdSound = nullptr;
-    QWidget* fraAbout = nullptr;
-    TextBox* txtDatoVari = nullptr;
-    SymbolButton* cmdCopy = nullptr;
-    TextBox* txtDatos = nullptr;
-    SymbolButton* cmdOK = nullptr;
-    QTimer* tmrImg = nullptr;
-    QTimer* tmrAbout = nullptr;
-    std::array<QLabel*, frmAbout::TorchFrames> Anto{};
+    QLabel* label(const char* name) const { return control<QLabel>(*about, QLatin1String(name)); }
+    ClickableLabel* link(const char* name) const { return control<ClickableLabel>(*about, QLatin1String(name)); }
+    SymbolButton* button(const char* name) const { return control<SymbolButton>(*about, QLatin1String(name)); }
+    TextBox* box(const char* name) const { return control<TextBox>(*about, QLatin1String(name)); }
+    QWidget* widget(const char* name) const { return control<QWidget>(*about, QLatin1String(name)); }
+    QTimer* timer(const char* name) const { return control<QTimer>(*about, QLatin1String(name)); }
+    QLabel* torch(int frame) const { return control<QLabel>(*about, QStringLiteral("Anto%1").arg(frame)); }
 };

@@ -23,7 +23,7 @@ namespace {
 
 class AboutReportTest : public AboutWindowFixture {
 protected:
-    std::string reportLine(int number) const { return linesOf(txtDatos->text()).at(std::size_t(number - 1)); }
+    std::string reportLine(int number) const { return linesOf(box("txtDatos")->text()).at(std::size_t(number - 1)); }
 };
 
 }  // namespace
@@ -32,8 +32,8 @@ TEST_F(AboutReportTest, ActivationShowsTheMainIconAndTheReportInTheCodePage) {
     facts.machineFacts.userName = "Ωmega";        // not in the code page
     facts.machineFacts.path = "/bin\n/usr/bin";  // a lone line end inside a value
     open(2);
-    EXPECT_EQ(picIcon->pixmap().toImage(), fakeMainIcon().pixmap(32, 32).toImage());
-    const std::vector<std::string> lines = linesOf(txtDatos->text());
+    EXPECT_EQ(label("picIcon")->pixmap().toImage(), fakeMainIcon().pixmap(32, 32).toImage());
+    const std::vector<std::string> lines = linesOf(box("txtDatos")->text());
     ASSERT_EQ(lines.size(), 36u);
     EXPECT_EQ(lines[0], "Nombre de PC        : portatil");
     EXPECT_EQ(lines[1], "Nombre Usuario      : ?mega");
@@ -44,7 +44,7 @@ TEST_F(AboutReportTest, ActivationShowsTheMainIconAndTheReportInTheCodePage) {
     EXPECT_EQ(lines[28], "Estado Bater\xED" "a      : No posee Bater\xED" "a");
     EXPECT_EQ(lines[35], "Rutas por Defecto   : /bin\n/usr/bin");
     // The panel is left alone until the timer's first tick.
-    EXPECT_EQ(txtDatoVari->text(), ::report::DesignMemoryPanel);
+    EXPECT_EQ(box("txtDatoVari")->text(), ::report::DesignMemoryPanel);
 }
 
 TEST_F(AboutReportTest, ReportIsRebuiltWhenAnotherWindowOfTheProgramGivesBackTheFocus) {
@@ -62,7 +62,7 @@ TEST_F(AboutReportTest, ReportIsRebuiltWhenAnotherWindowOfTheProgramGivesBackThe
     ModalScript script;
     BoxSeen seen;
     script.answerBox(QStringLiteral("Aceptar"), &seen);
-    QTest::mouseClick(imgWin, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(link("imgWin"), Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_TRUE(seen.shown);
     QApplication::setActiveWindow(about.get());  // what the window manager does when the box goes
     EXPECT_EQ(reportLine(1), "Nombre de PC        : renombrado");
@@ -79,7 +79,7 @@ TEST_F(AboutReportTest, ReportIsRebuiltWhenAnotherWindowOfTheProgramGivesBackThe
 TEST_F(AboutReportTest, MemoryPanelShowsTheFourLinesAtEachTick) {
     open();
     about->tmrAbout_Timer();
-    EXPECT_EQ(txtDatoVari->text(),
+    EXPECT_EQ(box("txtDatoVari")->text(),
               "Memoria Fis. Total  : 8 GB\r\n"
               "Porc. Memoria Libre : 50% \r\n"
               "Memoria Fis. Disp.  : 4 GB\r\n"
@@ -87,37 +87,37 @@ TEST_F(AboutReportTest, MemoryPanelShowsTheFourLinesAtEachTick) {
     facts.memoryStatus = {0, 0, 1000ull * 3600 * 1000};
     facts.numberSeparators = {",", "\u00A0"};  // a no-break space is in the code page
     about->tmrAbout_Timer();
-    EXPECT_EQ(txtDatoVari->text(),
+    EXPECT_EQ(box("txtDatoVari")->text(),
               "Memoria Fis. Total  : \r\n"
               "Porc. Memoria Libre : \r\n"
               "Memoria Fis. Disp.  : \r\n"
               "Tiempo PC Encendida : 60\xA0" "000,00 Minutos");
 
     // The timer itself drives the refresh.
-    txtDatoVari->setText("");
-    tmrAbout->setInterval(1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !txtDatoVari->text().empty(); }));
+    box("txtDatoVari")->setText("");
+    timer("tmrAbout")->setInterval(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !box("txtDatoVari")->text().empty(); }));
 }
 
 TEST_F(AboutReportTest, CopyPutsThePanelALineEndAndTheReport) {
     open();
-    const QString report = codepage::toClipboardText(txtDatos->text());
+    const QString report = codepage::toClipboardText(box("txtDatos")->text());
     ASSERT_TRUE(report.startsWith(QStringLiteral("Nombre de PC        : portatil\n")));
     ASSERT_TRUE(report.contains(QStringLiteral("Ubicación           : España\n")));
 
     // Before the first refresh the panel still holds its labels, with their own line ends.
     QApplication::clipboard()->setText(QStringLiteral("antes"));
-    cmdCopy->click();
+    button("cmdCopy")->click();
     EXPECT_EQ(QApplication::clipboard()->text(),
               QStringLiteral("Memoria Fis. Total  :\nPorc. Memoria Libre :\nMemoria Fis. Disp.  :\n"
                              "Tiempo PC Encendida :\n\n") + report);
-    EXPECT_TRUE(txtDatoVari->hasFocus());
+    EXPECT_TRUE(box("txtDatoVari")->hasFocus());
 
     about->tmrAbout_Timer();
-    cmdOK->setFocus();
-    cmdCopy->click();
+    button("cmdOK")->setFocus();
+    button("cmdCopy")->click();
     EXPECT_EQ(QApplication::clipboard()->text(),
               QStringLiteral("Memoria Fis. Total  : 8 GB\nPorc. Memoria Libre : 50% \nMemoria Fis. Disp.  : 4 GB\n"
                              "Tiempo PC Encendida : 1.50 Minutos\n") + report);
-    EXPECT_TRUE(txtDatoVari->hasFocus());
+    EXPECT_TRUE(box("txtDatoVari")->hasFocus());
 }

@@ -45,28 +45,28 @@ TEST_F(AboutWindowTest, ControlsSitWhereTheyBelong) {
         ASSERT_NE(widget, nullptr) << c.name;
         EXPECT_EQ(widget->geometry(), c.geometry) << c.name;
     }
-    EXPECT_EQ(lblTitle->pos(), QPoint(125, 16));
+    EXPECT_EQ(label("lblTitle")->pos(), QPoint(125, 16));
     // Buttons, text boxes and the frame lie above the shapes and labels.
-    EXPECT_TRUE(txtDatoVari->locked());
-    EXPECT_TRUE(txtDatos->locked());
-    EXPECT_EQ(txtDatoVari->text(), "Memoria Fis. Total  :\r\nPorc. Memoria Libre :\r\n"
+    EXPECT_TRUE(box("txtDatoVari")->locked());
+    EXPECT_TRUE(box("txtDatos")->locked());
+    EXPECT_EQ(box("txtDatoVari")->text(), "Memoria Fis. Total  :\r\nPorc. Memoria Libre :\r\n"
                                           "Memoria Fis. Disp.  :\r\nTiempo PC Encendida :\r\n");
     struct Tip { const char* name; const char* tip; };
     const Tip tips[] = {{"imgCorreo", "Email"}, {"imgDonar", "Donar"},     {"imgCC", "Creative Commons"},
                         {"imgWin", "Windows"},  {"imgWeb", "Web"},         {"picIcon", "Icono"},
                         {"cmdSound", "Música"}, {"cmdCopy", "Copiar"},     {"cmdOK", "Aceptar"}};
     for (const auto& t : tips) EXPECT_EQ(child(t.name)->toolTip(), QString::fromUtf8(t.tip)) << t.name;
-    EXPECT_EQ(cmdSound->text(), QStringLiteral("U"));
-    EXPECT_EQ(cmdCopy->text(), QStringLiteral("4"));
-    EXPECT_EQ(cmdOK->text(), QStringLiteral("a"));
+    EXPECT_EQ(button("cmdSound")->text(), QStringLiteral("U"));
+    EXPECT_EQ(button("cmdCopy")->text(), QStringLiteral("4"));
+    EXPECT_EQ(button("cmdOK")->text(), QStringLiteral("a"));
     EXPECT_EQ(child("imgCC")->cursor().hotSpot(), QPoint(6, 0));
 }
 
 TEST_F(AboutWindowTest, LoadSetsTheTextsAndTheShape) {
     open();
     EXPECT_EQ(about->windowTitle(), QStringLiteral("Acerca de Velnora"));
-    EXPECT_EQ(lblTitle->text(), QStringLiteral("Velnora v.1.0.11"));
-    EXPECT_EQ(lblAutor->text(), QStringLiteral("Creado por Tolvek © 2026"));
+    EXPECT_EQ(label("lblTitle")->text(), QStringLiteral("Velnora v.1.0.11"));
+    EXPECT_EQ(label("lblAutor")->text(), QStringLiteral("Creado por Tolvek © 2026"));
     const QRegion shape = about->mask();
     EXPECT_FALSE(shape.contains(QPoint(10, 300)));    // outside the panel
     EXPECT_TRUE(shape.contains(QPoint(150, 75)));     // the panel's face
@@ -80,28 +80,28 @@ TEST_F(AboutWindowTest, LoadSetsTheTextsAndTheShape) {
 
 TEST_F(AboutWindowTest, TorchesRunThroughTheSixFramesInStep) {
     open();
-    EXPECT_TRUE(AntoIz->pixmap().isNull());  // empty until the first tick
+    EXPECT_TRUE(label("AntoIz")->pixmap().isNull());  // empty until the first tick
     EXPECT_EQ(about->findChild<QTimer*>(QStringLiteral("tmrImg"))->interval(), 135);
     EXPECT_EQ(about->findChild<QTimer*>(QStringLiteral("tmrAbout"))->interval(), 1000);
     const int expected[] = {0, 1, 2, 3, 4, 5, 0, 1};
     for (const int frame : expected) {
         about->tmrImg_Timer();
-        const qint64 shown = Anto[frame]->pixmap().cacheKey();
-        EXPECT_EQ(AntoIz->pixmap().cacheKey(), shown) << frame;
-        EXPECT_EQ(AntoDe->pixmap().cacheKey(), shown) << frame;
+        const qint64 shown = torch(frame)->pixmap().cacheKey();
+        EXPECT_EQ(label("AntoIz")->pixmap().cacheKey(), shown) << frame;
+        EXPECT_EQ(label("AntoDe")->pixmap().cacheKey(), shown) << frame;
     }
     EXPECT_TRUE(about->mask().contains(QPoint(32, 100)));  // the torch's handle is shown now
 
     open();  // a new showing starts afresh
     EXPECT_EQ(about->TorchFrame, 0);
-    EXPECT_TRUE(AntoIz->pixmap().isNull());
+    EXPECT_TRUE(label("AntoIz")->pixmap().isNull());
 }
 
 TEST_F(AboutWindowTest, EnterEscAndOkClose) {
     const std::function<void()> ways[] = {
         [&] { QTest::keyClick(about.get(), Qt::Key_Return); },
         [&] { QTest::keyClick(about.get(), Qt::Key_Escape); },
-        [&] { cmdOK->click(); },
+        [&] { button("cmdOK")->click(); },
     };
     for (const auto& closeWay : ways) {
         open();
@@ -112,14 +112,14 @@ TEST_F(AboutWindowTest, EnterEscAndOkClose) {
 
 TEST_F(AboutWindowTest, MusicStartsAndStopsOnlyWithASoundDevice) {
     open(0);
-    cmdOK->click();
+    button("cmdOK")->click();
     EXPECT_EQ(about->SoundDeviceCount, 0);
     EXPECT_TRUE(sound->calls.empty());
 
     open(2);
     EXPECT_EQ(about->SoundDeviceCount, 2);
     EXPECT_EQ(sound->calls, (std::vector<std::string>{"PlayTune(101,0,0)"}));
-    cmdOK->click();
+    button("cmdOK")->click();
     EXPECT_EQ(sound->calls, (std::vector<std::string>{"PlayTune(101,0,0)", "PlayTune(0,0,0)"}));
 }
 
@@ -127,15 +127,15 @@ TEST_F(AboutWindowTest, MusicButtonPausesAndResumesWithOrWithoutADevice) {
     for (const int devices : {0, 1}) {
         open(devices);
         sound->calls.clear();
-        cmdSound->click();
-        EXPECT_EQ(cmdSound->text(), QStringLiteral("V"));
-        cmdSound->click();
-        EXPECT_EQ(cmdSound->text(), QStringLiteral("U"));
+        button("cmdSound")->click();
+        EXPECT_EQ(button("cmdSound")->text(), QStringLiteral("V"));
+        button("cmdSound")->click();
+        EXPECT_EQ(button("cmdSound")->text(), QStringLiteral("U"));
         EXPECT_EQ(sound->calls, (std::vector<std::string>{"PauseTune", "ResumeTune"}));
 
-        cmdSound->setText(QStringLiteral("u"));  // any other caption does nothing
-        cmdSound->click();
-        EXPECT_EQ(cmdSound->text(), QStringLiteral("u"));
+        button("cmdSound")->setText(QStringLiteral("u"));  // any other caption does nothing
+        button("cmdSound")->click();
+        EXPECT_EQ(button("cmdSound")->text(), QStringLiteral("u"));
         EXPECT_EQ(sound->calls.size(), 2u);
     }
 }
@@ -146,19 +146,19 @@ TEST_F(AboutWindowTest, PressesDragFromTheBackgroundLabelsIconBarAndTorchesOnly)
     struct Case { QWidget* target; QPoint at; bool drags; };
     const Case cases[] = {
         {about.get(), QPoint(150, 75), true},  // the panel's face, where only shapes are drawn
-        {lblTitle, QPoint(5, 5), true},
-        {lblAutor, QPoint(5, 5), true},
-        {picIcon, QPoint(5, 5), true},
-        {fraAbout, QPoint(5, 2), true},
-        {AntoIz, QPoint(30, 100), true},
-        {AntoDe, QPoint(30, 100), true},
-        {cmdOK, QPoint(5, 5), false},
-        {cmdSound, QPoint(5, 5), false},
-        {cmdCopy, QPoint(5, 5), false},
-        {txtDatos, QPoint(5, 5), false},
-        {txtDatoVari, QPoint(5, 5), false},
-        {imgCC, QPoint(5, 5), false},
-        {imgWeb, QPoint(5, 5), false},
+        {label("lblTitle"), QPoint(5, 5), true},
+        {label("lblAutor"), QPoint(5, 5), true},
+        {label("picIcon"), QPoint(5, 5), true},
+        {widget("fraAbout"), QPoint(5, 2), true},
+        {label("AntoIz"), QPoint(30, 100), true},
+        {label("AntoDe"), QPoint(30, 100), true},
+        {button("cmdOK"), QPoint(5, 5), false},
+        {button("cmdSound"), QPoint(5, 5), false},
+        {button("cmdCopy"), QPoint(5, 5), false},
+        {box("txtDatos"), QPoint(5, 5), false},
+        {box("txtDatoVari"), QPoint(5, 5), false},
+        {link("imgCC"), QPoint(5, 5), false},
+        {link("imgWeb"), QPoint(5, 5), false},
     };
     for (const auto& c : cases) {
         for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
@@ -172,7 +172,7 @@ TEST_F(AboutWindowTest, PressesDragFromTheBackgroundLabelsIconBarAndTorchesOnly)
 
 TEST_F(AboutWindowTest, LinksGoToTheirTargetsThroughTheOpener) {
     open();
-    for (ClickableLabel* image : {imgCC, imgDonar, imgWeb, imgCorreo})
+    for (ClickableLabel* image : {link("imgCC"), link("imgDonar"), link("imgWeb"), link("imgCorreo")})
         QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_EQ(links.opened.size(), 4u);
     EXPECT_EQ(links.opened[0].toString(), QStringLiteral("https://creativecommons.org/licenses/by-nc-nd/4.0/deed.es"));
@@ -190,7 +190,7 @@ TEST_F(AboutWindowTest, SystemIconOpensTheSystemBoxOverTheWindow) {
     ModalScript script;
     BoxSeen seen;
     script.answerBox(QStringLiteral("Aceptar"), &seen);
-    QTest::mouseClick(imgWin, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(link("imgWin"), Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_TRUE(seen.shown);
     EXPECT_EQ(seen.title, QStringLiteral("Acerca de Velnora"));
     EXPECT_TRUE(about->isVisible());

@@ -23,71 +23,71 @@ bool clipboardHasOtherFormat() { return QApplication::clipboard()->mimeData()->h
 
 TEST_F(MainWindowTest, CopyAndPasteButtonsMoveExactBytes) {
     const std::string text = allCodes() + "\r\nfin";
-    txtResultado->setText(text);
-    txtResultado->selectAll();
-    cmdCopiar2->click();
-    EXPECT_TRUE(txtResultado->hasFocus());
-    EXPECT_EQ(txtResultado->text(), text);
+    pane("txtResultado")->setText(text);
+    pane("txtResultado")->selectAll();
+    button("cmdCopiar2")->click();
+    EXPECT_TRUE(pane("txtResultado")->hasFocus());
+    EXPECT_EQ(pane("txtResultado")->text(), text);
 
-    txtOrigen->setText("[]");
-    txtOrigen->setSelStart(1);
-    cmdPegar->click();
-    EXPECT_EQ(txtOrigen->text(), "[" + text + "]");
-    EXPECT_TRUE(txtOrigen->hasFocus());
+    pane("txtOrigen")->setText("[]");
+    pane("txtOrigen")->setSelStart(1);
+    button("cmdPegar")->click();
+    EXPECT_EQ(pane("txtOrigen")->text(), "[" + text + "]");
+    EXPECT_TRUE(pane("txtOrigen")->hasFocus());
 }
 
 TEST_F(MainWindowTest, CopyWithNothingSelectedPutsTheEmptyText) {
     putForeignContent();
-    txtOrigen->setText("abc");
-    txtOrigen->setSelStart(1);
-    cmdCopiar->click();
+    pane("txtOrigen")->setText("abc");
+    pane("txtOrigen")->setSelStart(1);
+    button("cmdCopiar")->click();
     EXPECT_EQ(QApplication::clipboard()->text(), QString());
     EXPECT_FALSE(clipboardHasOtherFormat());
 }
 
 TEST_F(MainWindowTest, ResultCutKeepsOtherFormatsSourceCutRemovesThem) {
     putForeignContent();
-    txtResultado->setText("x\r\ny");
-    txtResultado->selectAll();
-    cmdCortar2->click();
-    EXPECT_EQ(txtResultado->text(), "");
+    pane("txtResultado")->setText("x\r\ny");
+    pane("txtResultado")->selectAll();
+    button("cmdCortar2")->click();
+    EXPECT_EQ(pane("txtResultado")->text(), "");
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("x\ny"));
     EXPECT_TRUE(clipboardHasOtherFormat());
-    EXPECT_TRUE(txtResultado->hasFocus());
+    EXPECT_TRUE(pane("txtResultado")->hasFocus());
 
     putForeignContent();
-    txtOrigen->setText("abc");
-    txtOrigen->setSelStart(1);
-    txtOrigen->setSelLength(1);
-    cmdCortar->click();
-    EXPECT_EQ(txtOrigen->text(), "ac");
+    pane("txtOrigen")->setText("abc");
+    pane("txtOrigen")->setSelStart(1);
+    pane("txtOrigen")->setSelLength(1);
+    button("cmdCortar")->click();
+    EXPECT_EQ(pane("txtOrigen")->text(), "ac");
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("b"));
     EXPECT_FALSE(clipboardHasOtherFormat());
 }
 
 TEST_F(MainWindowTest, PasteWithoutTextDeletesTheSelectionAndPasteStopsAtTheLimit) {
     QApplication::clipboard()->clear();
-    txtOrigen->setText("abcdef");
-    txtOrigen->setSelStart(1);
-    txtOrigen->setSelLength(2);
-    cmdPegar->click();
-    EXPECT_EQ(txtOrigen->text(), "adef");
+    pane("txtOrigen")->setText("abcdef");
+    pane("txtOrigen")->setSelStart(1);
+    pane("txtOrigen")->setSelLength(2);
+    button("cmdPegar")->click();
+    EXPECT_EQ(pane("txtOrigen")->text(), "adef");
 
     QApplication::clipboard()->setText(QString(50, QChar(u'z')));
-    txtResultado->setText(std::string(6990, 'a'));
-    txtResultado->moveCursor(QTextCursor::End);
-    cmdPegar2->click();
-    EXPECT_EQ(txtResultado->text(), std::string(6990, 'a') + std::string(10, 'z'));
+    pane("txtResultado")->setText(std::string(6990, 'a'));
+    pane("txtResultado")->moveCursor(QTextCursor::End);
+    button("cmdPegar2")->click();
+    EXPECT_EQ(pane("txtResultado")->text(), std::string(6990, 'a') + std::string(10, 'z'));
 }
 
 TEST_F(MainWindowTest, SelectButtonsSelectTheWholePane) {
-    cmdSeleccionar->click();  // empty pane: only the focus moves
-    EXPECT_TRUE(txtOrigen->hasFocus());
-    EXPECT_EQ(txtOrigen->selLength(), 0);
+    button("cmdSeleccionar")->click();  // empty pane: only the focus moves
+    EXPECT_TRUE(pane("txtOrigen")->hasFocus());
+    EXPECT_EQ(pane("txtOrigen")->selLength(), 0);
 
-    txtResultado->setText("uno\r\ndos");
-    cmdSeleccionar2->click();
-    EXPECT_TRUE(txtResultado->hasFocus());
-    EXPECT_EQ(txtResultado->selStart(), 0);
-    EXPECT_EQ(txtResultado->selLength(), 8);
+    pane("txtResultado")->setText("uno\r\ndos");
+    button("cmdSeleccionar2")->click();
+    EXPECT_TRUE(pane("txtResultado")->hasFocus());
+    EXPECT_EQ(pane("txtResultado")->selStart(), 0);
+    EXPECT_EQ(pane("txtResultado")->selLength(), 8);
 }

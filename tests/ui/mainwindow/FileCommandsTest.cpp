@@ -71,43 +71,43 @@ protected:
 }  // namespace
 
 TEST_F(FileCommandsTest, SaveWritesThePaneAndCrLfUnderTheTypedName) {
-    txtOrigen->setText("a\r\nb");
-    saveAs(mnuGuardaOriginal, QStringLiteral("notas"));
+    pane("txtOrigen")->setText("a\r\nb");
+    saveAs(item("mnuGuardaOriginal"), QStringLiteral("notas"));
     EXPECT_EQ(seenTitle, QStringLiteral("Guardar Texto Original como..."));
     EXPECT_EQ(seenTypes, QStringList{QStringLiteral("Texto (*.txt)")});
     EXPECT_EQ(seenFolder, folder.path());
     EXPECT_EQ(seenName, QStringLiteral(".txt"));
     EXPECT_EQ(contents(path(QStringLiteral("notas.txt"))), QByteArray("a\r\nb\r\n"));
 
-    open(mnuAbrirOriginal, path(QStringLiteral("notas.txt")));
+    open(item("mnuAbrirOriginal"), path(QStringLiteral("notas.txt")));
     EXPECT_EQ(seenTitle, QStringLiteral("Abrir Texto Original"));
-    EXPECT_EQ(txtOrigen->text(), "a\r\nb");  // no line break added by the round trip
+    EXPECT_EQ(pane("txtOrigen")->text(), "a\r\nb");  // no line break added by the round trip
 }
 
 TEST_F(FileCommandsTest, EncryptedTextSurvivesSaveAndLoadByteForByte) {
     std::string plain = allCodes() + "¶±»\r\n";  // encrypt to CR, LF and NUL
-    txtOrigen->setText(plain);
-    cmdEncriptar->click();
-    saveAs(mnuGuardarEncriptado, QStringLiteral("secreto"));
+    pane("txtOrigen")->setText(plain);
+    button("cmdEncriptar")->click();
+    saveAs(item("mnuGuardarEncriptado"), QStringLiteral("secreto"));
     EXPECT_EQ(seenTitle, QStringLiteral("Guardar Texto Encriptado como..."));
 
-    cmdLimpiar->click();
-    open(mnuAbrirResultado, path(QStringLiteral("secreto.txt")));
+    button("cmdLimpiar")->click();
+    open(item("mnuAbrirResultado"), path(QStringLiteral("secreto.txt")));
     EXPECT_EQ(seenTitle, QStringLiteral("Abrir Texto Original"));  // both open commands show it
-    EXPECT_EQ(txtResultado->text(), cipher::encryptText(plain));
-    cmdDesencriptar->click();
-    EXPECT_EQ(txtOrigen->text(), plain);
+    EXPECT_EQ(pane("txtResultado")->text(), cipher::encryptText(plain));
+    button("cmdDesencriptar")->click();
+    EXPECT_EQ(pane("txtOrigen")->text(), plain);
 }
 
 TEST_F(FileCommandsTest, CancelChangesNothing) {
-    txtOrigen->setText("se queda");
-    for (QAction* item : {mnuAbrirOriginal, mnuGuardaOriginal}) {
+    pane("txtOrigen")->setText("se queda");
+    for (QAction* item : {item("mnuAbrirOriginal"), item("mnuGuardaOriginal")}) {
         ModalScript script;
         script.onFileDialog([](QFileDialog& dialog) { ModalScript::pressCancel(dialog); });
         item->trigger();
         EXPECT_TRUE(script.finished());
     }
-    EXPECT_EQ(txtOrigen->text(), "se queda");
+    EXPECT_EQ(pane("txtOrigen")->text(), "se queda");
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
@@ -117,8 +117,8 @@ TEST_F(FileCommandsTest, OverlongFileFillsThePaneAndSaysSo) {
     big.write(QByteArray(9000, 'x'));
     big.close();
     BoxSeen box;
-    open(mnuAbrirResultado, big.fileName(), &box);
-    EXPECT_EQ(txtResultado->text(), std::string(7000, 'x'));
+    open(item("mnuAbrirResultado"), big.fileName(), &box);
+    EXPECT_EQ(pane("txtResultado")->text(), std::string(7000, 'x'));
     EXPECT_EQ(box.title, QStringLiteral("Máximo Permitido"));
     EXPECT_EQ(box.text, QStringLiteral("El archivo tiene más de 7,000 caracteres y solo se cargaron los primeros 7,000."));
 }
@@ -137,13 +137,13 @@ TEST_F(FileCommandsTest, FileSystemFailuresAreToldAndThePaneKeepsItsText) {
         QString messageStart;
     };
     const Case cases[] = {
-        {mnuAbrirOriginal, gone, [&] { QFile::remove(gone); }, {},
+        {item("mnuAbrirOriginal"), gone, [&] { QFile::remove(gone); }, {},
          QStringLiteral("No se pudo abrir el archivo ") + gone + QStringLiteral(": ")},
-        {mnuGuardaOriginal, QStringLiteral("notas"), [&] { QDir().mkdir(taken); }, {Yes},
+        {item("mnuGuardaOriginal"), QStringLiteral("notas"), [&] { QDir().mkdir(taken); }, {Yes},
          QStringLiteral("No se pudo guardar el archivo ") + taken + QStringLiteral(": ")},
     };
     for (const auto& c : cases) {
-        txtOrigen->setText("mi texto");
+        pane("txtOrigen")->setText("mi texto");
         ModalScript script;
         BoxSeen failure;
         script.onFileDialog([&](QFileDialog& dialog) {
@@ -157,6 +157,6 @@ TEST_F(FileCommandsTest, FileSystemFailuresAreToldAndThePaneKeepsItsText) {
         EXPECT_TRUE(script.finished()) << script.unexpected().join(u'|').toStdString();
         EXPECT_EQ(failure.title, QStringLiteral("Error!"));
         EXPECT_TRUE(failure.text.startsWith(c.messageStart)) << failure.text.toStdString();
-        EXPECT_EQ(txtOrigen->text(), "mi texto");
+        EXPECT_EQ(pane("txtOrigen")->text(), "mi texto");
     }
 }

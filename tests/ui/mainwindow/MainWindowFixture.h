@@ -24,7 +24,6 @@ protected:
         window->show();
         QApplication::setActiveWindow(window.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        findControls();
     }
     void TearDown() override {
         window->hide();
@@ -33,64 +32,11 @@ protected:
     std::unique_ptr<frmVelnora> window;
 
     // The window's controls, found by their names.
-    void findControls() {
-        Frame1 = control<QWidget>(*window, QStringLiteral("Frame1"));
-        fraOrigen = control<QGroupBox>(*window, QStringLiteral("fraOrigen"));
-        txtOrigen = control<TextBox>(*window, QStringLiteral("txtOrigen"));
-        fraOrigen2 = control<QGroupBox>(*window, QStringLiteral("fraOrigen2"));
-        cmdCortar = control<QPushButton>(*window, QStringLiteral("cmdCortar"));
-        cmdCopiar = control<QPushButton>(*window, QStringLiteral("cmdCopiar"));
-        cmdSeleccionar = control<QPushButton>(*window, QStringLiteral("cmdSeleccionar"));
-        cmdPegar = control<QPushButton>(*window, QStringLiteral("cmdPegar"));
-        fraResultado = control<QGroupBox>(*window, QStringLiteral("fraResultado"));
-        txtResultado = control<TextBox>(*window, QStringLiteral("txtResultado"));
-        Frame2 = control<QGroupBox>(*window, QStringLiteral("Frame2"));
-        cmdCortar2 = control<QPushButton>(*window, QStringLiteral("cmdCortar2"));
-        cmdCopiar2 = control<QPushButton>(*window, QStringLiteral("cmdCopiar2"));
-        cmdSeleccionar2 = control<QPushButton>(*window, QStringLiteral("cmdSeleccionar2"));
-        cmdPegar2 = control<QPushButton>(*window, QStringLiteral("cmdPegar2"));
-        fraBotones = control<QGroupBox>(*window, QStringLiteral("fraBotones"));
-        cmdEncriptar = control<QPushButton>(*window, QStringLiteral("cmdEncriptar"));
-        cmdDesencriptar = control<QPushButton>(*window, QStringLiteral("cmdDesencriptar"));
-        cmdLimpiar = control<QPushButton>(*window, QStringLiteral("cmdLimpiar"));
-        cmdSalir = control<QPushButton>(*window, QStringLiteral("cmdSalir"));
-        lblAcerca = control<ClickableLabel>(*window, QStringLiteral("lblAcerca"));
-        mnuArchivo = control<QMenu>(*window, QStringLiteral("mnuArchivo"));
-        mnuGuardaOriginal = control<QAction>(*window, QStringLiteral("mnuGuardaOriginal"));
-        mnuGuardarEncriptado = control<QAction>(*window, QStringLiteral("mnuGuardarEncriptado"));
-        mnuAbrirOriginal = control<QAction>(*window, QStringLiteral("mnuAbrirOriginal"));
-        mnuAbrirResultado = control<QAction>(*window, QStringLiteral("mnuAbrirResultado"));
-        mnuSalir = control<QAction>(*window, QStringLiteral("mnuSalir"));
-        mnuAyuda = control<QMenu>(*window, QStringLiteral("mnuAyuda"));
-        mnuAcerca = control<QAction>(*window, QStringLiteral("mnuAcerca"));
-    }
-    QWidget* Frame1 = nullptr;
-    QGroupBox* fraOrigen = nullptr;
-    TextBox* txtOrigen = nullptr;
-    QGroupBox* fraOrigen2 = nullptr;
-    QPushButton* cmdCortar = nullptr;
-    QPushButton* cmdCopiar = nullptr;
-    QPushButton* cmdSeleccionar = nullptr;
-    QPushButton* cmdPegar = nullptr;
-    QGroupBox* fraResultado = nullptr;
-    TextBox* txtResultado = nullptr;
-    QGroupBox* Frame2 = nullptr;
-    QPushButton* cmdCortar2 = nullptr;
-    QPushButton* cmdCopiar2 = nullptr;
-    QPushButton* cmdSeleccionar2 = nullptr;
-    QPushButton* cmdPegar2 = nullptr;
-    QGroupBox* fraBotones = nullptr;
-    QPushButton* cmdEncriptar = nullptr;
-    QPushButton* cmdDesencriptar = nullptr;
-    QPushButton* cmdLimpiar = nullptr;
-    QPushButton* cmdSalir = nullptr;
-    ClickableLabel* lblAcerca = nullptr;
-    QMenu* mnuArchivo = nullptr;
-    QAction* mnuGuardaOriginal = nullptr;
-    QAction* mnuGuardarEncriptado = nullptr;
-    QAction* mnuAbrirOriginal = nullptr;
-    QAction* mnuAbrirResultado = nullptr;
-    QAction* mnuSalir = nullptr;
-    QMenu* mnuAyuda = nullptr;
-    QAction* mnuAcerca = nullptr;
+    TextBox* pane(const char* name) const { return control<TextBox>(*window, QLatin1String(name)); }
+    QPushButton* button(const char* name) const { return control<QPushButton>(*window, QLatin1String(name)); }
+    QGroupBox* frame(const char* name) const { return control<QGroupBox>(*window, QLatin1String(name)); }
+    QAction* item(const char* name) const { return control<QAction>(*window, QLatin1String(name)); }
+    QMenu* menu(const char* name) const { return control<QMenu>(*window, QLatin1String(name)); }
+    QWidget* widget(const char* name) const { return control<QWidget>(*window, QLatin1String(name)); }
+    ClickableLabel* link(const char* name) const { return control<ClickableLabel>(*window, QLatin1String(name)); }
 };
