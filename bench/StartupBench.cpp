@@ -35,7 +35,7 @@ public:
 
 int runChild(int argc, char** argv, bool splash) {
     QString why;
-    if (!appsetup::prepareDisplay(why)) return 2;
+    if (!appsetup::prepareDisplay(why, QString::fromLocal8Bit(argv[0]))) return 2;
     QApplication app(argc, argv);
     QuitAtFirstPaint quitter;
     if (splash) {

@@ -14,9 +14,12 @@
 #include "music/MusicButton.h"
 #include "music/MusicSystem.h"
 #include "music/ProgramResources.h"
+#include "platform/Accessibility.h"
+#include "platform/ButtonKeys.h"
 #include "platform/Centring.h"
 #include "platform/ClickableLabel.h"
 #include "platform/Cursors.h"
+#include "platform/FocusReturn.h"
 #include "platform/LinkOpener.h"
 #include "platform/ShapedWindow.h"
 #include "platform/TextBox.h"
@@ -121,21 +124,30 @@ void frmAbout::createLabelsAndImages() {
     lblAutor->setGeometry(twips::rect(2715, 840, 3765, 225));
 
     const QCursor hand = cursors::hand();
-    const auto makeLink = [&](const char* name, const QString& pictureName, const QString& tip, QRect geometry) {
+    // Each link shows its tool tip to the mouse and says where it leads to a screen reader; the
+    // keyboard reaches it with Tab and opens it with Enter or Space.
+    const auto makeLink = [&](const char* name, const QString& pictureName, const QString& tip, const QString& spoken,
+                              QRect geometry) {
         auto* image = new ClickableLabel(this);
         image->setObjectName(QLatin1String(name));
         image->setPixmap(picture(pictureName));
         image->setGeometry(geometry);
         image->setCursor(hand);
         image->setToolTip(tip);
-        image->setAccessibleName(tip);
+        image->setAccessibleName(spoken);
+        image->setFocusPolicy(Qt::TabFocus);
         return image;
     };
-    imgCorreo = makeLink("imgCorreo", "mailbox.png", QStringLiteral("Email"), twips::rect(1920, 1560, 480, 480));
-    imgDonar = makeLink("imgDonar", "donate.png", QStringLiteral("Donar"), twips::rect(2797, 1560, 690, 420));
-    imgCC = makeLink("imgCC", "cc-by-nc-nd.png", QStringLiteral("Creative Commons"), twips::rect(3884, 1560, 1320, 465));
-    imgWin = makeLink("imgWin", "system.png", QStringLiteral("Windows"), twips::rect(5601, 1560, 480, 480));
-    imgWeb = makeLink("imgWeb", "globe.png", QStringLiteral("Web"), twips::rect(6480, 1560, 480, 480));
+    imgCorreo = makeLink("imgCorreo", "mailbox.png", QStringLiteral("Email"), QStringLiteral("Escribir al autor"),
+                         twips::rect(1920, 1560, 480, 480));
+    imgDonar = makeLink("imgDonar", "donate.png", QStringLiteral("Donar"), QStringLiteral("Donar"),
+                        twips::rect(2797, 1560, 690, 420));
+    imgCC = makeLink("imgCC", "cc-by-nc-nd.png", QStringLiteral("Creative Commons"),
+                     QStringLiteral("Licencia Creative Commons"), twips::rect(3884, 1560, 1320, 465));
+    imgWin = makeLink("imgWin", "system.png", QStringLiteral("Windows"), QStringLiteral("Acerca del sistema"),
+                      twips::rect(5601, 1560, 480, 480));
+    imgWeb = makeLink("imgWeb", "globe.png", QStringLiteral("Web"), QStringLiteral("Página web de Velnora"),
+                      twips::rect(6480, 1560, 480, 480));
 }
 
 void frmAbout::createTorches() {
@@ -144,6 +156,7 @@ void frmAbout::createTorches() {
         box->setObjectName(QLatin1String(name));
         box->setGeometry(geometry);
         makeSeeThroughBackground(box, QColor::fromRgb(shapedwindow::KeyColour));
+        accessibility::setDecorative(*box);
         return box;
     };
     AntoIz = makeTorchBox("AntoIz", twips::rect(0, 480, 975, 1920));
@@ -155,6 +168,7 @@ void frmAbout::createTorches() {
         Anto[i]->setObjectName(QStringLiteral("Anto%1").arg(i));
         Anto[i]->setGeometry(twips::rect(720 + 960 * i, 6720, 855, 615));
         Anto[i]->setPixmap(picture(QStringLiteral("torch%1.png").arg(i)));
+        accessibility::setDecorative(*Anto[i]);
     }
 }
 
@@ -167,19 +181,25 @@ void frmAbout::createPanels() {
     picIcon->setAlignment(Qt::AlignCenter);
     picIcon->setPixmap(windowIcon().pixmap(32, 32));
     picIcon->setToolTip(QStringLiteral("Icono"));
+    accessibility::setDecorative(*picIcon);
     makeSeeThroughBackground(picIcon, Amber);
 
     fraAbout = new QWidget(this);
     fraAbout->setObjectName(QStringLiteral("fraAbout"));
     fraAbout->setGeometry(twips::rect(1875, 1320, 5175, 87));
     makeSeeThroughBackground(fraAbout, QColor::fromRgb(look::WindowGrey));
+    accessibility::setDecorative(*fraAbout);
 
     txtDatoVari = makeReportBox(this, "txtDatoVari", twips::rect(1875, 2160, 5175, 975), false);
     txtDatoVari->setText(report::DesignMemoryPanel);
+    txtDatoVari->setAccessibleName(QStringLiteral("Memoria"));
     txtDatos = makeReportBox(this, "txtDatos", twips::rect(1875, 3120, 5175, 1335), true);
+    txtDatos->setAccessibleName(QStringLiteral("Informe del sistema"));
 }
 
 void frmAbout::createButtons() {
+    // Enter presses the button that has the focus; from any other control it presses cmdOK, the
+    // default button.
     const auto makeSymbol = [&](const char* name, const QString& caption, const QString& tip, QRect geometry) {
         auto* button = new SymbolButton(caption, this);
         button->setObjectName(QLatin1String(name));
@@ -187,6 +207,7 @@ void frmAbout::createButtons() {
         button->setToolTip(tip);
         button->setAccessibleName(tip);
         button->setAutoDefault(false);
+        buttonkeys::pressOnEnter(*button);
         return button;
     };
     cmdSound = makeSymbol("cmdSound", QStringLiteral("U"), QStringLiteral("Música"), twips::rect(6360, 720, 540, 540));
@@ -195,6 +216,7 @@ void frmAbout::createButtons() {
     cmdSound->setPalette(grey);
     connect(cmdSound, &QPushButton::clicked, this, &frmAbout::cmdSound_Click);
     cmdCopy = makeSymbol("cmdCopy", QStringLiteral("4"), QStringLiteral("Copiar"), twips::rect(6634, 2160, 420, 570));
+    cmdCopy->setAccessibleName(QStringLiteral("Copiar el informe"));
     connect(cmdCopy, &QPushButton::clicked, this, &frmAbout::cmdCopy_Click);
     cmdOK = makeSymbol("cmdOK", QStringLiteral("a"), QStringLiteral("Aceptar"), twips::rect(4020, 4590, 900, 450));
     cmdOK->setDefault(true);  // Enter presses it; Esc closes the dialog as well
@@ -308,5 +330,6 @@ void frmAbout::cmdSound_Click() {
 
 void frmAbout::imgWin_Click() {
     SystemAboutBox box(context_.mainIcon, facts_.machine(), facts_.memory(), context_.today().year(), this);
+    const FocusReturn focusReturn;
     box.exec();
 }

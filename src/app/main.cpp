@@ -10,7 +10,7 @@
 
 int main(int argc, char* argv[]) {
     QString why;
-    if (!appsetup::prepareDisplay(why)) {
+    if (!appsetup::prepareDisplay(why, QString::fromLocal8Bit(argv[0]))) {
         std::fprintf(stderr, "%s\n", why.toLocal8Bit().constData());
         return 1;
     }

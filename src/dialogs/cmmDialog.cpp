@@ -1,6 +1,7 @@
 #include "dialogs/cmmDialog.h"
 
 #include "dialogs/FileDialog.h"
+#include "platform/FocusReturn.h"
 
 namespace cmmDialog {
 namespace {
@@ -15,6 +16,7 @@ QString Show(QFileDialog::AcceptMode mode, QWidget* owner, QString& filter, cons
     if (!initialDir.isEmpty()) dialog.setDirectory(initialDir);
     if (!defaultName.isEmpty()) dialog.selectFile(defaultName);
     dialog.selectFileType(filterIndex);
+    const FocusReturn focusReturn;
     if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.finalPath();
 }

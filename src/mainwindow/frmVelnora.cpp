@@ -13,9 +13,12 @@
 #include "about/frmAbout.h"
 #include "cipher/TextCipher.h"
 #include "mainwindow/PaneClipboard.h"
+#include "platform/Accessibility.h"
+#include "platform/ButtonKeys.h"
 #include "platform/Centring.h"
 #include "platform/ClickableLabel.h"
 #include "platform/Cursors.h"
+#include "platform/FocusReturn.h"
 #include "platform/MessageBox.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
@@ -36,20 +39,27 @@ const QString EmptyResultadoText = QStringLiteral("La casilla de Texto Encriptad
 const QString ExitText = QStringLiteral("¿Seguro que desea salir?");
 const QString ExitTitle = QStringLiteral("Confirmar");
 
+// What screen readers say for the frames that have no caption.
+const QString StripPrefix = QStringLiteral("Portapapeles del ");
+const QString ButtonRowName = QStringLiteral("Acciones");
+
 QGroupBox* makeFrame(QWidget* container, const char* name, const QString& caption, QRect twipsRect) {
     auto* frame = new QGroupBox(caption, container);
     frame->setObjectName(QLatin1String(name));
     frame->setGeometry(twipsRect);
-    if (!caption.isEmpty()) frame->setAccessibleName(caption);
     return frame;
 }
 
-QPushButton* makeButton(QWidget* container, const char* name, const QString& caption, QRect twipsRect) {
+// `spokenName` is what a screen reader says: the caption without its access-key markers, and for
+// the clipboard buttons the pane they act on.
+QPushButton* makeButton(QWidget* container, const char* name, const QString& caption, QRect twipsRect,
+                        const QString& spokenName = QString()) {
     auto* button = new QPushButton(caption, container);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(twipsRect);
-    button->setAccessibleName(caption);
+    button->setAccessibleName(spokenName.isEmpty() ? accessibility::withoutMarkers(caption) : spokenName);
     button->setAutoDefault(false);
+    buttonkeys::pressOnEnter(*button);
     QPalette white = button->palette();
     white.setColor(QPalette::Button, Qt::white);
     button->setPalette(white);
@@ -65,8 +75,9 @@ TextBox* makePane(QGroupBox* frame, const char* name, QRect twipsRect) {
     return pane;
 }
 
-// The caption and save item that follow a pane's text.
-void showCount(QGroupBox& frame, QAction& saveItem, const TextBox& pane, const QString& prefix,
+// The caption and save item that follow a pane's text. The pane's accessible description carries
+// the caption too, so a screen reader hears the count from the pane itself.
+void showCount(QGroupBox& frame, QAction& saveItem, TextBox& pane, const QString& prefix,
                const QString& designCaption) {
     frame.setTitle(prefix + QString::number(pane.text().size()) + CounterSuffix);
     if (!pane.text().empty()) {
@@ -75,6 +86,7 @@ void showCount(QGroupBox& frame, QAction& saveItem, const TextBox& pane, const Q
         saveItem.setEnabled(false);
         frame.setTitle(designCaption);
     }
+    pane.setAccessibleDescription(frame.title());
 }
 
 }  // namespace
@@ -121,20 +133,30 @@ void frmVelnora::createClipboardStrips() {
     fraOrigen2->raise();
     Frame2 = makeFrame(Frame1, "Frame2", QString(), twips::rect(960, 5400, 4455, 495));
 
+    fraOrigen2->setAccessibleName(StripPrefix + OrigenCaption);
+    Frame2->setAccessibleName(StripPrefix + ResultadoCaption);
+
     const QString cut = QStringLiteral("&C&ortar"), copy = QStringLiteral("&Copiar"),
                   select = QStringLiteral("&Seleccionar"), paste = QStringLiteral("&Pegar");
-    cmdCortar = makeButton(fraOrigen2, "cmdCortar", cut, twips::rect(120, 120, 975, 325));
-    cmdCopiar = makeButton(fraOrigen2, "cmdCopiar", copy, twips::rect(1200, 120, 975, 325));
-    cmdSeleccionar = makeButton(fraOrigen2, "cmdSeleccionar", select, twips::rect(2280, 120, 975, 325));
-    cmdPegar = makeButton(fraOrigen2, "cmdPegar", paste, twips::rect(3360, 120, 975, 325));
-    cmdCortar2 = makeButton(Frame2, "cmdCortar2", cut, twips::rect(120, 120, 975, 325));
-    cmdCopiar2 = makeButton(Frame2, "cmdCopiar2", copy, twips::rect(1200, 120, 975, 325));
-    cmdSeleccionar2 = makeButton(Frame2, "cmdSeleccionar2", select, twips::rect(2280, 120, 975, 325));
-    cmdPegar2 = makeButton(Frame2, "cmdPegar2", paste, twips::rect(3360, 120, 975, 325));
+    // The two strips have the same captions: each button's spoken name says its pane.
+    const auto spoken = [](const QString& caption, const QString& pane) {
+        return accessibility::withoutMarkers(caption) + QStringLiteral(" ") + pane;
+    };
+    cmdCortar = makeButton(fraOrigen2, "cmdCortar", cut, twips::rect(120, 120, 975, 325), spoken(cut, OrigenCaption));
+    cmdCopiar = makeButton(fraOrigen2, "cmdCopiar", copy, twips::rect(1200, 120, 975, 325), spoken(copy, OrigenCaption));
+    cmdSeleccionar = makeButton(fraOrigen2, "cmdSeleccionar", select, twips::rect(2280, 120, 975, 325),
+                                spoken(select, OrigenCaption));
+    cmdPegar = makeButton(fraOrigen2, "cmdPegar", paste, twips::rect(3360, 120, 975, 325), spoken(paste, OrigenCaption));
+    cmdCortar2 = makeButton(Frame2, "cmdCortar2", cut, twips::rect(120, 120, 975, 325), spoken(cut, ResultadoCaption));
+    cmdCopiar2 = makeButton(Frame2, "cmdCopiar2", copy, twips::rect(1200, 120, 975, 325), spoken(copy, ResultadoCaption));
+    cmdSeleccionar2 = makeButton(Frame2, "cmdSeleccionar2", select, twips::rect(2280, 120, 975, 325),
+                                 spoken(select, ResultadoCaption));
+    cmdPegar2 = makeButton(Frame2, "cmdPegar2", paste, twips::rect(3360, 120, 975, 325), spoken(paste, ResultadoCaption));
 }
 
 void frmVelnora::createButtonRow() {
     fraBotones = makeFrame(Frame1, "fraBotones", QString(), twips::rect(240, 6240, 5775, 855));
+    fraBotones->setAccessibleName(ButtonRowName);
     cmdEncriptar = makeButton(fraBotones, "cmdEncriptar", QStringLiteral("&Encriptar"), twips::rect(240, 240, 1215, 495));
     cmdDesencriptar =
         makeButton(fraBotones, "cmdDesencriptar", QStringLiteral("&Desencriptar"), twips::rect(1680, 240, 1215, 495));
@@ -223,6 +245,9 @@ void frmVelnora::connectHandlers() {
 }
 
 void frmVelnora::Form_Load() {
+    // The window takes its final size from its layout (the fixed client area and the menu bar)
+    // before it is centred, so it appears once, in the middle.
+    layout()->activate();
     centring::centreWindow(*this);
     txtOrigen->setFocus();
 }
@@ -288,6 +313,7 @@ void frmVelnora::showAbout() {
     AboutContext context;
     context.mainIcon = windowIcon();
     frmAbout about(std::move(context), this);
+    const FocusReturn focusReturn;
     about.exec();
 }
 

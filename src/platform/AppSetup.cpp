@@ -4,19 +4,39 @@
 #include <QFont>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <filesystem>
+#include <system_error>
 
 namespace appsetup {
 
-bool prepareDisplay(QString& why) {
+QString displayProblem(bool hasX11, bool hasWayland, const QString& startCommand) {
+    if (hasX11) return {};
+    if (hasWayland)
+        return QStringLiteral(
+            "Velnora necesita X11 o XWayland y esta sesión Wayland no ofrece ninguno (DISPLAY no está "
+            "definido); active XWayland en su escritorio o inicie una sesión X11.");
+    return QStringLiteral(
+               "Velnora necesita una pantalla gráfica y no hay ninguna (DISPLAY no está definido); "
+               "sin pantalla, arránquelo con: xvfb-run -a ") +
+           startCommand;
+}
+
+QString startCommand(const QString& executable, const QString& program) {
+    const QString buildFolder = QStringLiteral(VELNORA_BUILD_DIR "/");
+    if (executable.startsWith(buildFolder)) return QStringLiteral(VELNORA_SOURCE_DIR "/scripts/run");
+    return program;
+}
+
+bool prepareDisplay(QString& why, const QString& program) {
     const bool platformChosen = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
     const bool hasX11 = !qEnvironmentVariableIsEmpty("DISPLAY");
     const bool hasWayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     if (!platformChosen && hasWayland && hasX11) qputenv("QT_QPA_PLATFORM", "xcb");
-    if (platformChosen || hasX11) return true;
-    why = QStringLiteral(
-        "Velnora necesita una pantalla gráfica y no hay ninguna (DISPLAY no está definido); "
-        "sin pantalla, arránquelo con: xvfb-run -a scripts/run");
-    return false;
+    if (platformChosen) return true;
+    std::error_code unknown;
+    const auto executable = std::filesystem::read_symlink("/proc/self/exe", unknown);
+    why = displayProblem(hasX11, hasWayland, startCommand(QString::fromStdString(executable.string()), program));
+    return why.isEmpty();
 }
 
 void configure(QApplication& app) {

@@ -9,9 +9,19 @@ class QApplication;
 namespace appsetup {
 
 // Chooses the platform before the application object exists: on a Wayland session the program
-// asks for X11, since Wayland does not let a program place, stack or shape its windows.
-// Returns false, with a one-line reason in `why`, when there is no display to open.
-bool prepareDisplay(QString& why);
+// asks for X11 (XWayland), since Wayland does not let a program place, stack or shape its windows.
+// Returns false, with a one-line reason in `why`, when there is no display to open. `program` is
+// the path the program was started by (argv[0]).
+bool prepareDisplay(QString& why, const QString& program);
+
+// Why the program cannot open a window, or empty text when it can: no X11 display at all (the
+// message then tells how to start it on a virtual one with `startCommand`), or a Wayland session
+// without XWayland.
+QString displayProblem(bool hasX11, bool hasWayland, const QString& startCommand);
+
+// The command that starts this program: the source tree's run script when `executable` lies in
+// the build folder it was built in, otherwise `program` as it was started.
+QString startCommand(const QString& executable, const QString& program);
 
 // Loads Qt's Spanish translations and the font substitutions.
 void configure(QApplication& app);

@@ -1,13 +1,15 @@
 #pragma once
-// A label or image that acts as a link: it takes the mouse press (so the window does not start a drag
-// from it) and reports a click when the press ends on it.
+// A label that acts as a link: a click with the left button on it emits clicked(). Given the
+// keyboard focus (a focus policy), Enter or Space emits it too and a focus frame shows. Screen
+// readers hear it as a link they can press.
 
 #include <QLabel>
 
 class ClickableLabel : public QLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    explicit ClickableLabel(QWidget* parent = nullptr);
+    ClickableLabel(const QString& text, QWidget* parent);
 
 signals:
     void clicked();
@@ -15,4 +17,6 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };

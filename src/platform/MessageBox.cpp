@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/FocusReturn.h"
+
 namespace msgbox {
 namespace {
 
@@ -20,6 +22,7 @@ void information(QWidget* parent, const QString& text, const QString& title) {
     QPushButton* ok = box->addButton(OkText, QMessageBox::AcceptRole);
     box->setDefaultButton(ok);
     box->setEscapeButton(ok);
+    const FocusReturn focusReturn;
     box->exec();
     delete box;
 }
@@ -30,6 +33,7 @@ Answer question(QWidget* parent, const QString& text, const QString& title, Answ
     QPushButton* no = box->addButton(NoText, QMessageBox::NoRole);
     box->setDefaultButton(defaultAnswer == Answer::No ? no : yes);
     box->setEscapeButton(no);
+    const FocusReturn focusReturn;
     box->exec();
     const Answer answer = box->clickedButton() == yes ? Answer::Yes : Answer::No;
     delete box;

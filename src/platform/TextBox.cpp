@@ -162,6 +162,10 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    if (code == 13 && isReadOnly()) {
+        event->ignore();  // a locked box takes no Enter: it goes on to the window's default button
+        return;
+    }
     if (code == 13 || code >= 32) {
         typeCharacter(code);
         event->accept();

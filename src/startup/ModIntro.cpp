@@ -6,13 +6,12 @@
 namespace ModIntro {
 namespace {
 
-// Changing the flag on the live window keeps it; QWidget::setWindowFlag would hide and re-create it.
+// The flag changes on the live window, which asks the window manager to restack it; the widget's
+// own flags are overridden to match without re-creating it (QWidget::setWindowFlag would hide and
+// re-create a shown window).
 void applyTopMost(QWidget& window, bool topMost) {
-    window.setWindowFlag(Qt::WindowStaysOnTopHint, topMost);  // kept for a window not created yet
-    if (QWindow* handle = window.windowHandle()) {
-        handle->setFlag(Qt::WindowStaysOnTopHint, topMost);
-        if (window.isVisible()) handle->show();
-    }
+    window.overrideWindowFlags(window.windowFlags().setFlag(Qt::WindowStaysOnTopHint, topMost));
+    if (QWindow* handle = window.windowHandle()) handle->setFlag(Qt::WindowStaysOnTopHint, topMost);
 }
 
 TopMostAction& topMostAction() {

@@ -4,6 +4,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "about/SymbolButton.h"
@@ -11,6 +13,7 @@
 #include "about/frmAbout.h"
 #include "platform/ClickableLabel.h"
 #include "platform/TextBox.h"
+#include "support/AccessibleTree.h"
 #include "support/ModalScript.h"
 #include "support/about/AboutFakes.h"
 #include "support/about/AboutWindowFixture.h"
@@ -108,6 +111,32 @@ TEST_F(AboutWindowTest, EnterEscAndOkClose) {
         closeWay();
         EXPECT_FALSE(about->isVisible());
     }
+}
+
+// From the read-only boxes (where the copy button leaves the focus) Enter and Esc close the window;
+// on a focused button Enter presses that button.
+TEST_F(AboutWindowTest, EnterAndEscCloseFromTheBoxesAndEnterPressesAFocusedButton) {
+    struct Case { const char* focus; Qt::Key key; };
+    const Case closing[] = {{"txtDatos", Qt::Key_Return}, {"txtDatos", Qt::Key_Escape}, {"txtDatoVari", Qt::Key_Enter},
+                            {"txtDatoVari", Qt::Key_Escape}, {"cmdOK", Qt::Key_Return}};
+    for (const auto& c : closing) {
+        open();
+        QWidget* focus = about->findChild<QWidget*>(QLatin1String(c.focus));
+        focus->setFocus();
+        QTest::keyClick(focus, c.key);
+        EXPECT_FALSE(about->isVisible()) << c.focus << " " << c.key;
+    }
+
+    open();
+    button("cmdCopy")->click();  // the focus goes to the memory panel
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(about->isVisible());
+
+    open();
+    button("cmdSound")->setFocus();
+    QTest::keyClick(button("cmdSound"), Qt::Key_Return);
+    EXPECT_EQ(button("cmdSound")->text(), QStringLiteral("V"));
+    EXPECT_TRUE(about->isVisible());
 }
 
 TEST_F(AboutWindowTest, MusicStartsAndStopsOnlyWithASoundDevice) {
@@ -209,4 +238,47 @@ TEST(SystemAboutBox, ShowsTheProgramTheSystemAndItsMemory) {
     ASSERT_NE(facts, nullptr);
     EXPECT_EQ(facts->text(), QStringLiteral("Velnora\nDebian GNU/Linux 12 (bookworm)\nVersión del núcleo 6.1.0-test\n"
                                             "Creado por Tolvek © 2027\nMemoria física disponible: 1,234,567 KB"));
+}
+
+TEST_F(AboutWindowTest, ScreenReadersHearSpanishNamesAndNoDecorations) {
+    open();
+    const std::vector<AccessibleNode> tree = accessibleTree(about.get());
+    QStringList heard;
+    for (const AccessibleNode& node : tree) {
+        // Scroll bars and the boxes' inner areas are the toolkit's own and are heard by their role.
+        if (node.role == QAccessible::ScrollBar || node.role == QAccessible::Client) continue;
+        EXPECT_FALSE(node.name.isEmpty()) << "an unnamed element, role " << node.role;
+        EXPECT_NE(node.role, QAccessible::Graphic) << node.name.toStdString();
+        heard << node.name;
+    }
+    for (const char* name : {"Escribir al autor", "Donar", "Licencia Creative Commons", "Acerca del sistema",
+                             "Página web de Velnora", "Memoria", "Informe del sistema", "Música",
+                             "Copiar el informe", "Aceptar"})
+        EXPECT_TRUE(heard.contains(QString::fromUtf8(name))) << name;
+    // The torches, the frame store, the icon and the separator bar are decoration.
+    for (const AccessibleNode& node : tree) {
+        const QString object = node.object ? node.object->objectName() : QString();
+        EXPECT_FALSE(object.startsWith(QLatin1String("Anto")) || object == QLatin1String("picIcon") ||
+                     object == QLatin1String("fraAbout"))
+            << object.toStdString();
+    }
+}
+
+TEST_F(AboutWindowTest, LinksAreReachedByKeyboardAndPressedThroughTheirAction) {
+    open();
+    link("imgWeb")->setFocus();
+    QTest::keyClick(link("imgWeb"), Qt::Key_Return);
+    link("imgDonar")->setFocus();
+    QTest::keyClick(link("imgDonar"), Qt::Key_Space);
+    const std::vector<AccessibleNode> tree = accessibleTree(about.get());
+    const auto licence = std::find_if(tree.begin(), tree.end(), [](const AccessibleNode& n) {
+        return n.name == QLatin1String("Licencia Creative Commons");
+    });
+    ASSERT_NE(licence, tree.end());
+    EXPECT_EQ(licence->role, QAccessible::Link);
+    ASSERT_TRUE(pressAccessible(*licence));
+    ASSERT_EQ(links.opened.size(), 3u);
+    EXPECT_EQ(links.opened[0].toString(), QStringLiteral("https://velnora.example/velnora"));
+    EXPECT_EQ(links.opened[1].toString(), QStringLiteral("https://velnora.example/donar"));
+    EXPECT_EQ(links.opened[2].toString(), QStringLiteral("https://creativecommons.org/licenses/by-nc-nd/4.0/deed.es"));
 }
