@@ -23,6 +23,5 @@ int main(int argc, char* argv[]) {
         mainWindow->show();
     });
     splash->show();
-    splash->activateWindow();
     return app.exec();
 }

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSessionManager>
 #include <QShortcut>
+#include <QShowEvent>
 
 #include "about/frmAbout.h"
 #include "cipher/TextCipher.h"
@@ -315,6 +316,13 @@ void frmVelnora::showAbout() {
     frmAbout about(std::move(context), this);
     const FocusReturn focusReturn;
     about.exec();
+}
+
+// The window takes the keyboard when it appears, as the window that carries the program: it follows
+// the splash, which had it, and a window manager need not hand it over by itself.
+void frmVelnora::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    activateWindow();
 }
 
 bool frmVelnora::QueryUnload() { return msgbox::question(this, ExitText, ExitTitle) == msgbox::Answer::Yes; }

@@ -39,6 +39,7 @@ public:
     void sessionEnding(QSessionManager& manager);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
 

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
+#include <QShowEvent>
 #include <QTimer>
 
 #include "platform/Centring.h"
@@ -54,6 +55,13 @@ void frmSplash::Form_Load() {
 void frmSplash::trmIntro_Timer() {
     ModIntro::SetTopMost(ModIntro::TopMostDisabled, *this);
     unload();
+}
+
+// The splash takes the keyboard when it appears, since a key closes it; a tool window is not given
+// the focus by every window manager on its own.
+void frmSplash::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    activateWindow();
 }
 
 void frmSplash::keyPressEvent(QKeyEvent* event) {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -36,6 +37,12 @@ ModalScript::~ModalScript() { state_->stopped = true; }
 ModalScript& ModalScript::onFileDialog(std::function<void(QFileDialog&)> action) {
     state_->steps.push_back({[](QWidget* top) { return qobject_cast<QFileDialog*>(top) != nullptr; },
                              [action](QWidget* top) { action(*qobject_cast<QFileDialog*>(top)); }});
+    return *this;
+}
+
+ModalScript& ModalScript::onBox(std::function<void(QWidget&)> action) {
+    state_->steps.push_back({[](QWidget* top) { return qobject_cast<QFileDialog*>(top) == nullptr; },
+                             [action](QWidget* top) { action(*top); }});
     return *this;
 }
 
@@ -68,6 +75,9 @@ void ModalScript::poll(std::shared_ptr<State> state) {
     if (state->stopped) return;
     QWidget* top = QApplication::activeModalWidget();
     QTimer::singleShot(PollMilliseconds, [state] { poll(state); });
+    // An action may wait for the window it works on (events go on meanwhile): that window is not
+    // one that came up unexpected.
+    if (top && top == state->actingOn) return;
     if (state->gaveUp) {
         if (top) top->close();
         return;
@@ -81,7 +91,10 @@ void ModalScript::poll(std::shared_ptr<State> state) {
         }
         return;
     }
-    if (!top || !state->steps.front().ready(top)) {
+    // A window is acted on once it is on screen, as a user sees it: a modal window becomes the
+    // top one before its native window is shown.
+    const bool onScreen = top && top->windowHandle() && top->windowHandle()->isExposed();
+    if (!onScreen || !state->steps.front().ready(top)) {
         if (--state->pollsLeft <= 0) state->gaveUp = true;
         return;
     }
@@ -89,7 +102,10 @@ void ModalScript::poll(std::shared_ptr<State> state) {
     Step step = std::move(state->steps.front());
     state->steps.pop_front();
     state->pollsLeft = PollsPerStep;
+    QWidget* const outer = state->actingOn;
+    state->actingOn = top;
     step.act(top);
+    state->actingOn = outer;
 }
 
 void ModalScript::typeName(QFileDialog& dialog, const QString& name) {

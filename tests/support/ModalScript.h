@@ -34,6 +34,8 @@ public:
 
     // Acts on the file dialog when it is on top.
     ModalScript& onFileDialog(std::function<void(QFileDialog&)> action);
+    // Acts on the box (any modal window but a file dialog) when it is on top.
+    ModalScript& onBox(std::function<void(QWidget&)> action);
     // Records the box on top in `seen` and clicks its button `answer` (closes it when it has no
     // such button).
     ModalScript& answerBox(const QString& answer, BoxSeen* seen = nullptr);
@@ -60,6 +62,7 @@ private:
         int pollsLeft = 0;
         bool gaveUp = false;
         bool stopped = false;
+        QWidget* actingOn = nullptr;  // the window a step's action works on, while it runs
         QStringList unexpected;
     };
     static void poll(std::shared_ptr<State> state);

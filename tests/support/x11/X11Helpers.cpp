@@ -27,15 +27,15 @@ bool xdotool(const QStringList& arguments) {
     return finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
-// The window manager may not give the focus to a window that asks for it the moment it maps (for
-// one, while another window still takes it), so ask again a few times.
-bool showAndActivate(QWidget* window) {
+bool showAndWaitUntilActive(QWidget* window) {
     window->show();
-    if (!QTest::qWaitForWindowExposed(window)) return false;
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        window->raise();
-        window->activateWindow();
-        if (QTest::qWaitForWindowActive(window, 2000)) return true;
-    }
-    return false;
+    return QTest::qWaitForWindowExposed(window) && QTest::qWaitForWindowActive(window, 5000);
+}
+
+QString activeX11Window() {
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
+    if (!process.waitForStarted(5000)) return {};
+    waitUntil([&] { return process.state() == QProcess::NotRunning; }, 10000);
+    return QString::fromLatin1(process.readAllStandardOutput()).trimmed();
 }

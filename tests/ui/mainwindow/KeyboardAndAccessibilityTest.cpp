@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "cipher/TextCipher.h"
-#include "support/KeyInput.h"
 #include "support/AccessibleTree.h"
+#include "support/KeyInput.h"
 #include "ui/mainwindow/MainWindowFixture.h"
 
 namespace {

@@ -31,11 +31,11 @@ QColor screenPixel(const QPoint& at) {
 
 TEST(AboutWindowOnScreen, IsCutOutByItsShapeAndMovesWhenDragged) {
     GreenBackdrop below;
-    ASSERT_TRUE(showAndActivate(&below));
+    ASSERT_TRUE(showAndWaitUntilActive(&below));
     RecordingMusic sound;
     RecordingLinks links;
     frmAbout about(fakeAboutContext(sound, links));
-    ASSERT_TRUE(showAndActivate(&about));
+    ASSERT_TRUE(showAndWaitUntilActive(&about));
     const QPoint origin = about.geometry().topLeft();
 
     struct Case { QPoint inWindow; bool cutOut; };

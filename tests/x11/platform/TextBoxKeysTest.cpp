@@ -21,7 +21,7 @@ TEST(TextBoxKeys, RealKeysGiveTheirCharacterCodes) {
         codes.push_back(code);
         if (code == 3) code = 0;  // refuse Ctrl+C
     });
-    ASSERT_TRUE(showAndActivate(&window));
+    ASSERT_TRUE(showAndWaitUntilActive(&window));
     box->setFocus();
 
     ASSERT_TRUE(xdotool({"key", "--delay", "20", "a", "Return", "ctrl+c", "ctrl+a", "BackSpace",

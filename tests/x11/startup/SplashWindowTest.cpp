@@ -29,7 +29,7 @@ protected:
             mainWindow = std::make_unique<frmVelnora>();
             mainWindow->show();
         });
-        ASSERT_TRUE(showAndActivate(splash));
+        ASSERT_TRUE(showAndWaitUntilActive(splash));
     }
     void TearDown() override {
         delete splash.data();
@@ -47,7 +47,7 @@ protected:
 TEST_F(SplashWindowTest, SplashIsCentredAndClicksGoThroughItsCutOutParts) {
     Backdrop below;
     below.setGeometry(100, 100, 800, 560);
-    ASSERT_TRUE(showAndActivate(&below));
+    ASSERT_TRUE(showAndWaitUntilActive(&below));
 
     openSplash();
     EXPECT_EQ(splash->geometry().topLeft(), QPoint(272, 194));
