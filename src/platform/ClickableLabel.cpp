@@ -16,9 +16,14 @@ public:
 
     QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
 
+    // The press comes through the accessibility bus, which waits for the call to return: the
+    // click runs after it, since it may open a modal window.
     void doAction(const QString& actionName) override {
-        if (actionName == pressAction()) emit static_cast<ClickableLabel*>(widget())->clicked();
-        else QAccessibleWidget::doAction(actionName);
+        if (actionName != pressAction()) {
+            QAccessibleWidget::doAction(actionName);
+            return;
+        }
+        QMetaObject::invokeMethod(static_cast<ClickableLabel*>(widget()), &ClickableLabel::clicked, Qt::QueuedConnection);
     }
 };
 

@@ -277,7 +277,7 @@ TEST_F(AboutWindowTest, LinksAreReachedByKeyboardAndPressedThroughTheirAction) {
     ASSERT_NE(licence, tree.end());
     EXPECT_EQ(licence->role, QAccessible::Link);
     ASSERT_TRUE(pressAccessible(*licence));
-    ASSERT_EQ(links.opened.size(), 3u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return links.opened.size() == 3u; }));  // the press runs after the call
     EXPECT_EQ(links.opened[0].toString(), QStringLiteral("https://velnora.example/velnora"));
     EXPECT_EQ(links.opened[1].toString(), QStringLiteral("https://velnora.example/donar"));
     EXPECT_EQ(links.opened[2].toString(), QStringLiteral("https://creativecommons.org/licenses/by-nc-nd/4.0/deed.es"));
