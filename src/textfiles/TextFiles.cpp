@@ -6,6 +6,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace textfiles {
 namespace {
@@ -18,8 +23,20 @@ const QString OpenFailedText = QStringLiteral("No se pudo abrir el archivo %1: %
 const QString ReadFailedText = QStringLiteral("No se pudo leer el archivo %1: %2");
 const QString SaveFailedText = QStringLiteral("No se pudo guardar el archivo %1: %2");
 
-LoadResult Failed(Failure failure, const QString& path, const QFileDevice& file) {
-    return {{}, FileError{failure, path, file.errorString()}};
+LoadResult Failed(Failure failure, const QString& path, const QString& reason) {
+    return {{}, FileError{failure, path, reason}};
+}
+
+QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// Why a file that is not a regular one cannot be a pane's text; empty for a regular file.
+QString notARegularFile(const struct stat& facts) {
+    if (S_ISREG(facts.st_mode)) return {};
+    if (S_ISDIR(facts.st_mode)) return QStringLiteral("es una carpeta, no un archivo");
+    if (S_ISFIFO(facts.st_mode)) return QStringLiteral("es una tubería con nombre, no un archivo");
+    if (S_ISSOCK(facts.st_mode)) return QStringLiteral("es un socket, no un archivo");
+    if (S_ISCHR(facts.st_mode) || S_ISBLK(facts.st_mode)) return QStringLiteral("es un dispositivo, no un archivo");
+    return QStringLiteral("no es un archivo normal");
 }
 
 // Writes until every byte is out; a short write is retried, so that a failure comes back with
@@ -79,14 +96,32 @@ QString errorMessage(const FileError& error) {
     return text.arg(QDir::toNativeSeparators(error.path), error.reason);
 }
 
+// The file is opened without blocking (a FIFO or a terminal device would otherwise hold the window
+// until someone writes to it), and only a regular file is read.
 LoadResult loadPane(Pane pane, const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return Failed(Failure::Open, path, file);
+    const QByteArray name = QFile::encodeName(path);
+    struct stat facts {};
+    // A socket cannot even be opened: its kind is told from the name first.
+    if (::stat(name.constData(), &facts) == 0 && !notARegularFile(facts).isEmpty())
+        return Failed(Failure::Open, path, notARegularFile(facts));
+    const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) return Failed(Failure::Open, path, systemReason(errno));
+    // The name may have changed hands between the two looks: the open file decides.
+    const QString refused = ::fstat(descriptor, &facts) != 0 ? systemReason(errno) : notARegularFile(facts);
+    if (!refused.isEmpty()) {
+        ::close(descriptor);
+        return Failed(Failure::Open, path, refused);
+    }
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return Failed(Failure::Open, path, file.errorString());
+    }
     std::string bytes(ReadLimit, '\0');
     std::size_t got = 0;
     while (got < ReadLimit) {
         const qint64 read = file.read(bytes.data() + got, static_cast<qint64>(ReadLimit - got));
-        if (read < 0) return Failed(Failure::Read, path, file);
+        if (read < 0) return Failed(Failure::Read, path, file.errorString());
         if (read == 0) break;
         got += static_cast<std::size_t>(read);
     }

@@ -6,7 +6,12 @@
 #include <algorithm>
 #include <csignal>
 #include <string>
+#include <cstring>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "support/TextHelpers.h"
 #include "textfiles/TextFiles.h"
@@ -111,6 +116,9 @@ TEST_F(TextFiles, SaveReplacesAnOldFileWhole) {
 }
 
 TEST_F(TextFiles, AnOverlongFileFillsThePaneAndSaysSo) {
+    EXPECT_EQ(LimitTitle, QStringLiteral("Máximo Permitido"));
+    EXPECT_EQ(TruncatedMessage,
+              QStringLiteral("El archivo tiene más de 7,000 caracteres y solo se cargaron los primeros 7,000."));
     const std::string x6999(6999, 'x');
     struct Case { std::string file; Pane pane; std::string text; bool truncated; };
     const Case cases[] = {
@@ -133,13 +141,36 @@ TEST_F(TextFiles, AnOverlongFileFillsThePaneAndSaysSo) {
     }
 }
 
-TEST_F(TextFiles, AnEndlessFileStopsAtThePaneLimit) {
-    const PaneText loaded = load(Pane::Result, QStringLiteral("/dev/zero"));
-    EXPECT_TRUE(sameText(loaded.text, std::string(PaneLimit, '\0')));
-    EXPECT_TRUE(loaded.truncated);
-    EXPECT_EQ(LimitTitle, QStringLiteral("Máximo Permitido"));
-    EXPECT_EQ(TruncatedMessage,
-              QStringLiteral("El archivo tiene más de 7,000 caracteres y solo se cargaron los primeros 7,000."));
+// Only a regular file is read, and the open never waits: a FIFO with no writer or a terminal
+// device would hold the window for good, an endless device fill it with junk.
+TEST_F(TextFiles, WhatIsNotARegularFileIsRefusedAtOnceWithItsKind) {
+    const QString fifo = path(QStringLiteral("tuberia"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString socketPath = path(QStringLiteral("enchufe"));
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, QFile::encodeName(socketPath).constData(), sizeof(address.sun_path) - 1);
+    ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+
+    struct Case { QString path; QString reason; };
+    const Case cases[] = {
+        {fifo, QStringLiteral("es una tubería con nombre, no un archivo")},
+        {socketPath, QStringLiteral("es un socket, no un archivo")},
+        {QStringLiteral("/dev/zero"), QStringLiteral("es un dispositivo, no un archivo")},
+        {QStringLiteral("/dev/urandom"), QStringLiteral("es un dispositivo, no un archivo")},
+        {QStringLiteral("/dev/ptmx"), QStringLiteral("es un dispositivo, no un archivo")},
+        {folder.path(), QStringLiteral("es una carpeta, no un archivo")},
+    };
+    for (const auto& c : cases) {
+        const LoadResult result = loadPane(Pane::Result, c.path);
+        ASSERT_TRUE(result.error.has_value()) << c.path.toStdString();
+        EXPECT_EQ(result.error->failure, Failure::Open);
+        EXPECT_EQ(errorMessage(*result.error).toStdString(),
+                  QStringLiteral("No se pudo abrir el archivo %1: %2").arg(c.path, c.reason).toStdString());
+        EXPECT_TRUE(result.pane.text.empty());
+    }
+    ::close(listening);
 }
 
 // The tests run as root, whom permission bits do not stop: the failures come from paths that fail
@@ -147,7 +178,6 @@ TEST_F(TextFiles, AnEndlessFileStopsAtThePaneLimit) {
 TEST_F(TextFiles, AFileThatCannotBeReadGivesItsErrorAndNoText) {
     struct Case { QString path; Failure failure; QString message; };
     const Case cases[] = {
-        {folder.path(), Failure::Open, QStringLiteral("No se pudo abrir el archivo %1: ").arg(folder.path())},
         {path(QStringLiteral("falta.txt")), Failure::Open,
          QStringLiteral("No se pudo abrir el archivo %1: ").arg(path(QStringLiteral("falta.txt")))},
         // Opens, but reading its first bytes fails.
