@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
+#include <QSettings>
 #include <QTranslator>
 #include <filesystem>
 #include <system_error>
@@ -39,7 +40,23 @@ bool prepareDisplay(QString& why, const QString& program) {
     return why.isEmpty();
 }
 
+namespace {
+
+// Qt's file dialog keeps its history, last folder and view in a settings file under the user's
+// configuration folder. The program keeps no settings file: settings files live under /dev/null,
+// where none can be read or made, whoever runs the program. The dialogs still remember the last
+// folder while the program runs.
+void keepNoSettingsFiles() {
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+            QSettings::setPath(format, scope, QStringLiteral("/dev/null"));
+}
+
+}  // namespace
+
 void configure(QApplication& app) {
+    keepNoSettingsFiles();
+
     auto* translator = new QTranslator(&app);
     if (translator->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);

@@ -23,7 +23,8 @@ QString displayProblem(bool hasX11, bool hasWayland, const QString& startCommand
 // the build folder it was built in, otherwise `program` as it was started.
 QString startCommand(const QString& executable, const QString& program);
 
-// Loads Qt's Spanish translations and the font substitutions.
+// Loads Qt's Spanish translations and the font substitutions, and keeps Qt's own dialogs from
+// writing settings files.
 void configure(QApplication& app);
 
 }  // namespace appsetup

@@ -9,8 +9,8 @@
 
 int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt's file dialog keeps its history and last folder in the user's configuration folder: each
-    // test program has a fresh one of its own, so no test starts where another left off.
+    // Each test program has a fresh, empty configuration folder of its own, so no test starts where
+    // another left off and a test can see that the program writes nothing there.
     const QTemporaryDir configHome;
     qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
     ::testing::InitGoogleTest(&argc, argv);

@@ -111,6 +111,28 @@ TEST_F(FileDialogs, CancelReturnsNothingAndTheFilterIsRewrittenEitherWay) {
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
+// The program keeps no settings file: the dialogs leave nothing under the user's configuration
+// folder (the test main gives each test program a fresh one).
+TEST_F(FileDialogs, TheDialogsWriteNothingUnderTheUsersConfigurationFolder) {
+    create(QStringLiteral("texto.txt"));
+    for (const bool saving : {false, true}) {
+        ModalScript script;
+        script.onFileDialog([](QFileDialog& dialog) {
+            ModalScript::typeName(dialog, QStringLiteral("texto.txt"));
+            ModalScript::pressAccept(dialog);
+        });
+        if (saving) script.answerBox(Yes);
+        QString filter = TextFilter;
+        const QString chosen = saving ? ShowSave(nullptr, filter, SaveTitle, folder.path(), {}, 1)
+                                      : ShowOpen(nullptr, filter, OpenTitle, folder.path(), {}, 0);
+        ASSERT_TRUE(script.finished());
+        EXPECT_EQ(chosen, path(QStringLiteral("texto.txt")));
+    }
+    const QString configuration = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"));
+    ASSERT_FALSE(configuration.isEmpty());
+    EXPECT_EQ(QDir(configuration).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
 TEST_F(FileDialogs, SaveAsksAboutTheTypedNameAndAboutTheCompletedOne) {
     create(QStringLiteral("viejo.txt"));
     struct Case { QString typed; QStringList questions; QString chosen; };
