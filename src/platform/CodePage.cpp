@@ -69,7 +69,10 @@ QString toClipboardText(std::string_view bytes) {
     return out;
 }
 
-std::string fromUnicodeText(QStringView text) {
+std::string fromUnicodeText(QStringView given) {
+    // Accents that arrive as a letter and a combining mark become the one composed character
+    // first. The code page's own characters are all composed already, so its text is unchanged.
+    const QString text = given.toString().normalized(QString::NormalizationForm_C);
     std::string out;
     out.reserve(static_cast<std::size_t>(text.size()));
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -34,12 +34,14 @@ void TextBox::setText(std::string_view bytes) {
         bytes = bytes.substr(0, static_cast<std::size_t>(maxLength_));
     if (bytes == bytes_) return;
     {
+        // A set text is no edit of the user's: it leaves nothing to undo, and no earlier text is
+        // kept for an undo (switching the history off and on empties it).
         settingText_ = true;
+        document()->setUndoRedoEnabled(false);
         QTextCursor cursor(document());
-        cursor.beginEditBlock();
         cursor.select(QTextCursor::Document);
         cursor.insertText(codepage::toPaneDisplay(bytes));
-        cursor.endEditBlock();
+        document()->setUndoRedoEnabled(true);
         settingText_ = false;
     }
     // A set text puts the caret at the start, as a new text box would.

@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <string>
 #include <vector>
@@ -179,6 +180,25 @@ TEST(TextBox, TabMovesTheFocusInsteadOfTyping) {
     QApplication::clipboard()->setText(QStringLiteral("a\tb"));
     first->paste();
     EXPECT_EQ(first->text(), "a\tb");
+}
+
+// As a Windows text box: undo takes back the user's own edits, never a text the program set, and
+// no text the program set is kept for it.
+TEST(TextBox, UndoKeepsNoTextThatTheProgramSet) {
+    TextBox box;
+    box.show();
+    box.setText("primero");
+    box.setText("segundo");
+    EXPECT_EQ(box.document()->availableUndoSteps(), 0);
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), "segundo");
+
+    box.moveCursor(QTextCursor::End);
+    typeText(&box, QStringLiteral("!"));
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), "segundo");
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), "segundo");
 }
 
 TEST(TextBox, LockedBoxTakesNoInputButCanBeSetAndCopied) {

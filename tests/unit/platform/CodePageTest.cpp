@@ -60,6 +60,9 @@ TEST(CodePage, PastedTextBecomesBytes) {
         {QStringLiteral("\U0001F600"), "?"},  // one character, one '?'
         {QStringLiteral("\u0081\u008D\u008F\u0090\u009D"), "\x81\x8D\x8F\x90\x9D"},
         {QStringLiteral("ñ€"), "\xF1\x80"},
+        // Decomposed accents, as some systems and pages copy them, are composed first.
+        {QStringLiteral("e\u0301 n\u0303 A\u030A"), "\xE9 \xF1 \xC5"},
+        {QStringLiteral("q\u0301"), "q?"},  // no composed form: the accent alone is outside
     };
     for (const auto& c : cases) EXPECT_EQ(fromUnicodeText(c.pasted), c.bytes) << c.pasted.toStdString();
 }
