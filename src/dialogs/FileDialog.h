@@ -18,8 +18,8 @@ public:
     // The file type selected now, from 1; 0 when the filter lists none.
     int selectedFileType() const;
 
-    // The chosen path without surrounding blanks; when saving, completed with the extension of
-    // the selected file type.
+    // The chosen path, exactly as named; when saving, completed with the extension of the
+    // selected file type.
     QString finalPath() const;
 
     void accept() override;

@@ -81,13 +81,7 @@ std::optional<std::string> GetFilterExtension(std::string_view dialogFilter, int
     return "." + WithoutWildcards(pattern);
 }
 
-std::string cleanDialogPath(std::string_view path) {
-    path = path.substr(0, path.find(Nul));
-    const std::size_t first = path.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const std::size_t last = path.find_last_not_of(' ');
-    return std::string(path.substr(first, last - first + 1));
-}
+std::string cleanDialogPath(std::string_view path) { return std::string(path.substr(0, path.find(Nul))); }
 
 std::string withExtension(std::string_view path, std::string_view extension) {
     if (EndsWithIgnoringCase(path, extension)) return std::string(path);

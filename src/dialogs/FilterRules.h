@@ -39,8 +39,8 @@ std::string nameFilter(const FileType& type);
 // filter lacks the type's pattern or the part after it.
 std::optional<std::string> GetFilterExtension(std::string_view dialogFilter, int filterIndex);
 
-// The path as the dialog handed it back, tidied: cut at the first NUL and without leading or
-// trailing blanks.
+// The path as the dialog handed it back, cut at the first NUL. Blanks are part of the name: Linux
+// names may begin or end with them, and a name is used exactly as it was chosen.
 std::string cleanDialogPath(std::string_view path);
 
 // `path` with `extension` appended, unless it is empty or the path already ends in it in any

@@ -256,6 +256,27 @@ TEST_F(FileDialogs, OpenReturnsAnExistingFileOnly) {
     EXPECT_EQ(stillShown, QStringLiteral("falta.txt"));
 }
 
+// Blanks at either end are part of a Linux name: the file saved is the file named.
+TEST_F(FileDialogs, ASavedNameIsUsedExactlyAsTyped) {
+    struct Case { QString typed; QString chosen; };
+    const Case cases[] = {
+        {QStringLiteral(" b.txt"), QStringLiteral(" b.txt")},
+        {QStringLiteral("c.txt "), QStringLiteral("c.txt .txt")},  // the extension follows the name as typed
+    };
+    for (const auto& c : cases) {
+        ModalScript script;
+        script.onFileDialog([&](QFileDialog& dialog) {
+            ModalScript::typeName(dialog, c.typed);
+            ModalScript::pressAccept(dialog);
+        });
+        script.answerBox(Yes);
+        QString filter = TextFilter;
+        const QString chosen = ShowSave(nullptr, filter, SaveTitle, folder.path(), {}, 1);
+        EXPECT_TRUE(script.finished()) << c.typed.toStdString() << script.unexpected().join(u'|').toStdString();
+        EXPECT_EQ(chosen, path(c.chosen)) << c.typed.toStdString();
+    }
+}
+
 TEST_F(FileDialogs, LongPathsAreNotCut) {
     QString deep = folder.path();
     while (deep.size() < 300) deep += QStringLiteral("/carpeta-con-un-nombre-largo");

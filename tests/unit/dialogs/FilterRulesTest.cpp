@@ -58,13 +58,13 @@ TEST(FilterRules, FileTypesAsTheDialogListsThem) {
     }
 }
 
-TEST(FilterRules, ChosenPathIsTidied) {
+TEST(FilterRules, ChosenPathIsCutAtANulAndKeepsItsBlanks) {
     struct Case { std::string path, clean; };
     const Case cases[] = {
         {"/home/ana/notas.txt", "/home/ana/notas.txt"},
-        {"  /home/ana/mis notas  ", "/home/ana/mis notas"},
+        {"/home/ana/a.txt ", "/home/ana/a.txt "},  // a name that ends in a blank is another file
+        {"/home/ana/ mis notas  ", "/home/ana/ mis notas  "},
         {"/home/ana/notas.txt\0.txt"s, "/home/ana/notas.txt"},  // what follows a NUL is a leftover
-        {"   ", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(cleanDialogPath(c.path), c.clean) << c.path;
 }
