@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -140,14 +141,29 @@ std::optional<FileError> savePane(const QString& path, std::string_view paneText
 }
 
 QString initialSaveFolder(const SaveFolderFacts& facts) {
-    return facts.programFolderWritable ? facts.programFolder : facts.documentsFolder;
+    return facts.programFolderWritable && !facts.programInstalled ? facts.programFolder : facts.documentsFolder;
+}
+
+bool isInstalledProgramFolder(const QString& folder, const QString& installPrefix) {
+    const QString cleanFolder = QDir::cleanPath(folder);
+    const auto within = [&](const QString& root) {
+        const QString cleanRoot = QDir::cleanPath(root);
+        return cleanFolder == cleanRoot || cleanFolder.startsWith(cleanRoot + u'/');
+    };
+    static const QString SystemFolders[] = {
+        QStringLiteral("/usr"), QStringLiteral("/bin"), QStringLiteral("/sbin"), QStringLiteral("/lib"),
+        QStringLiteral("/lib64"), QStringLiteral("/opt"), QStringLiteral("/etc"), QStringLiteral("/var"),
+        QStringLiteral("/snap"), QStringLiteral("/app"), QStringLiteral("/nix"), QStringLiteral("/gnu")};
+    return within(installPrefix + QStringLiteral("/bin")) ||
+           std::any_of(std::begin(SystemFolders), std::end(SystemFolders), within);
 }
 
 SaveFolderFacts systemSaveFolderFacts() {
     const QString programFolder = QCoreApplication::applicationDirPath();
     QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents.isEmpty() || !QFileInfo(documents).isDir()) documents = QDir::homePath();
-    return {programFolder, QFileInfo(programFolder).isWritable(), documents};
+    return {programFolder, QFileInfo(programFolder).isWritable(), documents,
+            isInstalledProgramFolder(programFolder, QStringLiteral(VELNORA_INSTALL_PREFIX))};
 }
 
 }  // namespace textfiles

@@ -77,14 +77,20 @@ LoadResult loadPane(Pane pane, const QString& path);
 // the old file only when it is complete. Returns the error when the file could not be written.
 std::optional<FileError> savePane(const QString& path, std::string_view paneText);
 
-// Where the Save dialogs open: the program's folder when the user may write there, otherwise the
-// user's documents folder.
+// What decides where the Save dialogs open.
 struct SaveFolderFacts {
     QString programFolder;
     bool programFolderWritable = false;
     QString documentsFolder;
+    bool programInstalled = false;  // the program runs from a system folder, not one of its own
 };
+// The program's folder when the program runs from a folder of its own that the user may write (a
+// build or a portable copy); otherwise, installed, the documents folder, even for root.
 QString initialSaveFolder(const SaveFolderFacts& facts);
+
+// True for a folder that programs are installed in rather than one of the program's own: the
+// install prefix's bin folder and the system's folders (/usr, /bin, /opt, ...), below them too.
+bool isInstalledProgramFolder(const QString& folder, const QString& installPrefix);
 
 // The facts of this program and user; the documents folder is the home folder when there is no
 // documents folder.

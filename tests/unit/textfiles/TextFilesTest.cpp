@@ -235,8 +235,29 @@ TEST_F(TextFiles, ASaveThatFailsMidwayKeepsTheOldFile) {
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("notas.txt")});
 }
 
-TEST(SaveFolder, TheProgramFolderWhenWritableElseTheDocuments) {
-    EXPECT_EQ(initialSaveFolder({"/opt/velnora", true, "/home/ana/Documentos"}), QStringLiteral("/opt/velnora"));
-    EXPECT_EQ(initialSaveFolder({"/opt/velnora", false, "/home/ana/Documentos"}),
-              QStringLiteral("/home/ana/Documentos"));
+TEST(SaveFolder, TheProgramFolderWhenItIsItsOwnAndWritableElseTheDocuments) {
+    const QString documents = QStringLiteral("/home/ana/Documentos");
+    struct Case { bool writable, installed; QString folder; };
+    const Case cases[] = {
+        {true, false, QStringLiteral("/home/ana/velnora")},  // a build or a portable copy
+        {false, false, documents},
+        {true, true, documents},  // installed, run by root, who may write there
+        {false, true, documents},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(initialSaveFolder({QStringLiteral("/home/ana/velnora"), c.writable, documents, c.installed}), c.folder)
+            << c.writable << c.installed;
+}
+
+TEST(SaveFolder, InstalledProgramsLiveInTheSystemsFoldersOrThePrefixBin) {
+    struct Case { const char* folder; bool installed; };
+    const Case cases[] = {
+        {"/usr/bin", true},           {"/usr/local/bin", true},     {"/opt/velnora/bin", true},
+        {"/home/ana/.local/bin", true}, {"/home/ana/.local/bin/", true},
+        {"/home/ana/velnora/build/src/app", false}, {"/home/ana/.local/binarios", false},
+        {"/usr2/velnora", false},     {"/media/usb/velnora", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isInstalledProgramFolder(QString::fromUtf8(c.folder), QStringLiteral("/home/ana/.local")), c.installed)
+            << c.folder;
 }

@@ -25,7 +25,9 @@ void typeThroughServer(QWidget& window, const QString& text) {
     ASSERT_TRUE(waitUntil([&] { return activeX11Window() == id; }))
         << window.metaObject()->className() << " is not active; the window manager holds "
         << activeX11Window().toStdString();
-    if (!text.isEmpty()) ASSERT_TRUE(xdotool({"type", "--delay", "0", text}));
+    if (!text.isEmpty()) {
+        ASSERT_TRUE(xdotool({"type", "--delay", "0", text}));
+    }
     ASSERT_TRUE(xdotool({"key", "Return"}));
 }
 
