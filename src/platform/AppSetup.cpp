@@ -7,19 +7,24 @@
 #include <QTranslator>
 #include <filesystem>
 #include <system_error>
+#include <xcb/xcb.h>
 
 namespace appsetup {
 
-QString displayProblem(bool hasX11, bool hasWayland, const QString& startCommand) {
-    if (hasX11) return {};
-    if (hasWayland)
+QString displayProblem(const DisplayFacts& facts, const QString& startCommand) {
+    const QString virtualDisplay = QStringLiteral("; sin pantalla, arránquelo con: xvfb-run -a ") + startCommand;
+    if (facts.display.isEmpty() && facts.wayland)
         return QStringLiteral(
             "Velnora necesita X11 o XWayland y esta sesión Wayland no ofrece ninguno (DISPLAY no está "
             "definido); active XWayland en su escritorio o inicie una sesión X11.");
-    return QStringLiteral(
-               "Velnora necesita una pantalla gráfica y no hay ninguna (DISPLAY no está definido); "
-               "sin pantalla, arránquelo con: xvfb-run -a ") +
-           startCommand;
+    if (facts.display.isEmpty())
+        return QStringLiteral("Velnora necesita una pantalla gráfica y no hay ninguna (DISPLAY no está definido)") +
+               virtualDisplay;
+    if (!facts.displayOpens)
+        return QStringLiteral("Velnora necesita una pantalla gráfica y no puede abrir la pantalla %1 (DISPLAY)")
+                   .arg(facts.display) +
+               virtualDisplay;
+    return {};
 }
 
 QString startCommand(const QString& executable, const QString& program) {
@@ -28,15 +33,27 @@ QString startCommand(const QString& executable, const QString& program) {
     return program;
 }
 
+// Opens and closes a connection to the X server, as the platform plugin will: a server that does
+// not answer would otherwise end the program with Qt's own abort and a core dump.
+bool displayOpens() {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool opens = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return opens;
+}
+
 bool prepareDisplay(QString& why, const QString& program) {
-    const bool platformChosen = qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
-    const bool hasX11 = !qEnvironmentVariableIsEmpty("DISPLAY");
-    const bool hasWayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    if (!platformChosen && hasWayland && hasX11) qputenv("QT_QPA_PLATFORM", "xcb");
-    if (platformChosen) return true;
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    DisplayFacts facts;
+    facts.display = qEnvironmentVariable("DISPLAY");
+    facts.wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    // Another platform chosen on purpose (offscreen, for one) needs no display.
+    if (!platform.isEmpty() && platform != QLatin1String("xcb")) return true;
+    if (platform.isEmpty() && facts.wayland && !facts.display.isEmpty()) qputenv("QT_QPA_PLATFORM", "xcb");
+    facts.displayOpens = !facts.display.isEmpty() && displayOpens();
     std::error_code unknown;
     const auto executable = std::filesystem::read_symlink("/proc/self/exe", unknown);
-    why = displayProblem(hasX11, hasWayland, startCommand(QString::fromStdString(executable.string()), program));
+    why = displayProblem(facts, startCommand(QString::fromStdString(executable.string()), program));
     return why.isEmpty();
 }
 
@@ -61,10 +78,14 @@ void configure(QApplication& app) {
     if (translator->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
 
-    // The windows were laid out for these fonts; Liberation has the same metrics.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    // The windows were laid out for these fonts; Liberation has the same metrics. Where it is
+    // missing, the stand-ins keep the kind: Arimo has Arial's metrics too, and the report's columns
+    // need a fixed-pitch face whatever is installed.
+    const QStringList arialLike{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Sans Serif")};
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), arialLike);
+    QFont::insertSubstitutions(QStringLiteral("Arial"), arialLike);
+    QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"),
+                                                               QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Monospace")});
 }
 
 }  // namespace appsetup

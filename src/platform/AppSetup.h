@@ -14,10 +14,17 @@ namespace appsetup {
 // the path the program was started by (argv[0]).
 bool prepareDisplay(QString& why, const QString& program);
 
-// Why the program cannot open a window, or empty text when it can: no X11 display at all (the
-// message then tells how to start it on a virtual one with `startCommand`), or a Wayland session
-// without XWayland.
-QString displayProblem(bool hasX11, bool hasWayland, const QString& startCommand);
+// What the program finds of the displays at start.
+struct DisplayFacts {
+    QString display;           // DISPLAY; empty when it is not set
+    bool displayOpens = false;  // the X server named by DISPLAY answers
+    bool wayland = false;       // WAYLAND_DISPLAY is set
+};
+
+// Why the program cannot open a window, or empty text when it can: no X11 display (the message
+// then tells how to start it on a virtual one with `startCommand`), one that does not answer, or a
+// Wayland session without XWayland.
+QString displayProblem(const DisplayFacts& facts, const QString& startCommand);
 
 // The command that starts this program: the source tree's run script when `executable` lies in
 // the build folder it was built in, otherwise `program` as it was started.

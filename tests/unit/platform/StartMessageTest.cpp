@@ -3,21 +3,22 @@
 #include "platform/AppSetup.h"
 
 TEST(StartMessage, SaysWhatIsMissingAndHowToStartWithoutADisplay) {
-    const QString noDisplay = QStringLiteral(
-        "Velnora necesita una pantalla gráfica y no hay ninguna (DISPLAY no está definido); sin pantalla, "
-        "arránquelo con: xvfb-run -a velnora");
-    struct Case { bool x11, wayland; QString message; };
+    const QString howToStart = QStringLiteral("; sin pantalla, arránquelo con: xvfb-run -a velnora");
+    struct Case { QString display; bool opens, wayland; QString message; };
     const Case cases[] = {
-        {true, false, {}},
-        {true, true, {}},  // XWayland
-        {false, false, noDisplay},
-        {false, true,
+        {QStringLiteral(":0"), true, false, {}},
+        {QStringLiteral(":0"), true, true, {}},  // XWayland
+        {{}, false, false,
+         QStringLiteral("Velnora necesita una pantalla gráfica y no hay ninguna (DISPLAY no está definido)") + howToStart},
+        {QStringLiteral(":99"), false, false,
+         QStringLiteral("Velnora necesita una pantalla gráfica y no puede abrir la pantalla :99 (DISPLAY)") + howToStart},
+        {{}, false, true,
          QStringLiteral("Velnora necesita X11 o XWayland y esta sesión Wayland no ofrece ninguno (DISPLAY no está "
                         "definido); active XWayland en su escritorio o inicie una sesión X11.")},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(appsetup::displayProblem(c.x11, c.wayland, QStringLiteral("velnora")), c.message)
-            << c.x11 << c.wayland;
+        EXPECT_EQ(appsetup::displayProblem({c.display, c.opens, c.wayland}, QStringLiteral("velnora")), c.message)
+            << c.display.toStdString() << c.wayland;
 }
 
 TEST(StartMessage, NamesTheRunScriptOnlyForAProgramInItsBuildFolder) {
