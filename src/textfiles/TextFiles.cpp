@@ -130,14 +130,87 @@ LoadResult loadPane(Pane pane, const QString& path) {
     return {toPane(pane, bytes), std::nullopt};
 }
 
+namespace {
+
+// Old files larger than this are not rewritten in place: their bytes are kept in memory meanwhile.
+constexpr off_t InPlaceLimit = 64 * 1024 * 1024;
+
+// Writes every byte at `offset`; false with errno set when the system refuses.
+bool writeAllAt(int descriptor, std::string_view bytes, off_t offset) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::pwrite(descriptor, bytes.data(), bytes.size(), offset);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+        offset += written;
+    }
+    return true;
+}
+
+// Rewrites an existing file where it is: its owner, mode and other names stay. The old bytes are
+// read first and put back if the new ones cannot all be written (a full disk, for one).
+std::optional<QString> rewriteInPlace(const QByteArray& name, const std::string& bytes, off_t oldSize) {
+    if (oldSize > InPlaceLimit) return QStringLiteral("el archivo es demasiado grande para reescribirlo");
+    const int descriptor = ::open(name.constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) return systemReason(errno);
+    std::string old(static_cast<std::size_t>(oldSize), '\0');
+    std::size_t got = 0;
+    while (got < old.size()) {
+        const ssize_t read = ::pread(descriptor, old.data() + got, old.size() - got, static_cast<off_t>(got));
+        if (read < 0 && errno == EINTR) continue;
+        if (read <= 0) break;
+        got += static_cast<std::size_t>(read);
+    }
+    old.resize(got);
+    std::optional<QString> failure;
+    if (!writeAllAt(descriptor, bytes, 0) || ::ftruncate(descriptor, static_cast<off_t>(bytes.size())) != 0 ||
+        ::fsync(descriptor) != 0) {
+        failure = systemReason(errno);
+        // Best effort: the old bytes fit where they were.
+        if (writeAllAt(descriptor, old, 0)) {
+            const int ignored = ::ftruncate(descriptor, static_cast<off_t>(old.size()));
+            (void)ignored;
+        }
+    }
+    ::close(descriptor);
+    return failure;
+}
+
+}  // namespace
+
 std::optional<FileError> savePane(const QString& path, std::string_view paneText) {
+    const std::string bytes = fileBytes(paneText);
+    const QByteArray name = QFile::encodeName(path);
+    struct stat old {};
+    const bool exists = ::stat(name.constData(), &old) == 0;  // a link's target: the link stays
+    if (exists && !notARegularFile(old).isEmpty()) return FileError{Failure::Save, path, notARegularFile(old)};
+    const auto inPlace = [&]() -> std::optional<FileError> {
+        if (const auto reason = rewriteInPlace(name, bytes, old.st_size)) return FileError{Failure::Save, path, *reason};
+        return std::nullopt;
+    };
+    // A file with other names (hard links), or another user's file that this one may write, is
+    // rewritten where it is, so that every name sees the new text and the owner stays.
+    const bool someoneElses = exists && old.st_uid != ::geteuid() && ::geteuid() != 0;
+    if (exists && (old.st_nlink > 1 || someoneElses)) return inPlace();
+
     QSaveFile file(path);
     // Unbuffered: commit() does not report a failure of its own final flush (a file left short
     // would replace the old one), so every write is made and checked here.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !WriteAll(file, fileBytes(paneText)) ||
-        !file.commit())
-        return FileError{Failure::Save, path, file.errorString()};
-    return std::nullopt;
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && WriteAll(file, bytes) && file.commit()) {
+        if (exists) {
+            // The new file is the old one's: same owner and group (root may give them back) and mode.
+            const int ignored = ::chown(name.constData(), old.st_uid, old.st_gid);
+            (void)ignored;
+            ::chmod(name.constData(), old.st_mode & 07777);
+        }
+        return std::nullopt;
+    }
+    const FileError failure{Failure::Save, path, file.errorString()};
+    // Where no new file can be made beside the old one (a folder the user may not write, no room
+    // for a second copy, a name too long for the temporary one), the old file is rewritten where
+    // it is.
+    if (exists && ::access(name.constData(), W_OK) == 0 && !inPlace()) return std::nullopt;
+    return failure;
 }
 
 QString initialSaveFolder(const SaveFolderFacts& facts) {

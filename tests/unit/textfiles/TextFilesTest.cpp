@@ -235,6 +235,63 @@ TEST_F(TextFiles, ASaveThatFailsMidwayKeepsTheOldFile) {
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("notas.txt")});
 }
 
+// A save never changes what kind of thing sits at the name, nor who owns it, nor its other names.
+TEST_F(TextFiles, SaveKeepsLinksOwnerModeAndOtherNames) {
+    const QString target = path(QStringLiteral("destino.txt"));
+    const QString link = path(QStringLiteral("enlace.txt"));
+    const QString other = path(QStringLiteral("otro-nombre.txt"));
+    ASSERT_FALSE(savePane(target, "viejo").has_value());
+    ASSERT_TRUE(QFile::link(target, link));
+    ASSERT_EQ(::link(QFile::encodeName(target).constData(), QFile::encodeName(other).constData()), 0);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(QFile::encodeName(target).constData(), 65534, 65534), 0);
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0640), 0);
+
+    ASSERT_FALSE(savePane(link, "nuevo").has_value());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    for (const QString& name : {target, link, other}) EXPECT_EQ(read(name), "nuevo\r\n") << name.toStdString();
+    struct stat facts {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &facts), 0);
+    EXPECT_EQ(facts.st_nlink, 2u);
+    EXPECT_EQ(facts.st_mode & 07777, 0640u);
+    if (root) {
+        EXPECT_EQ(facts.st_uid, 65534u);
+        EXPECT_EQ(facts.st_gid, 65534u);
+    }
+}
+
+// Where no temporary file can be made beside the old one (here its name would be too long), the
+// old file is rewritten where it is.
+TEST_F(TextFiles, SaveRewritesInPlaceWhereNoTemporaryFileFits) {
+    const QString longName = path(QString(255, u'n'));
+    ASSERT_FALSE(savePane(longName, "viejo").has_value());
+    ASSERT_FALSE(savePane(longName, "un texto nuevo y más largo").has_value());
+    EXPECT_EQ(read(longName), "un texto nuevo y m\xC3\xA1s largo\r\n");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST_F(TextFiles, SaveRefusesWhatIsNotARegularFile) {
+    const QString fifo = path(QStringLiteral("tuberia"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    struct Case { QString path; QString reason; };
+    const Case cases[] = {
+        {fifo, QStringLiteral("es una tubería con nombre, no un archivo")},
+        {QStringLiteral("/dev/null"), QStringLiteral("es un dispositivo, no un archivo")},
+        {folder.path(), QStringLiteral("es una carpeta, no un archivo")},
+    };
+    for (const auto& c : cases) {
+        const std::optional<FileError> error = savePane(c.path, "texto");
+        ASSERT_TRUE(error.has_value()) << c.path.toStdString();
+        EXPECT_EQ(errorMessage(*error).toStdString(),
+                  QStringLiteral("No se pudo guardar el archivo %1: %2").arg(c.path, c.reason).toStdString());
+    }
+    struct stat facts {};
+    ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &facts), 0);
+    EXPECT_TRUE(S_ISFIFO(facts.st_mode));
+}
+
 TEST(SaveFolder, TheProgramFolderWhenItIsItsOwnAndWritableElseTheDocuments) {
     const QString documents = QStringLiteral("/home/ana/Documentos");
     struct Case { bool writable, installed; QString folder; };
