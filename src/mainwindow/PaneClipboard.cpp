@@ -18,6 +18,10 @@ bool isTextFormat(const QString& format) {
            textNames.contains(format);
 }
 
+// Qt's own stand-in for "some image format is there": kept, it would make Qt decode the bytes as
+// an image and offer conversions of them into other image formats.
+bool isQtImageStandIn(const QString& format) { return format == QLatin1String("application/x-qt-image"); }
+
 // Targets that describe the X11 selection rather than hold data.
 bool isSelectionBookkeeping(const QString& format) {
     static const QStringList names = {QStringLiteral("TARGETS"), QStringLiteral("MULTIPLE"),
@@ -35,7 +39,8 @@ QMimeData* withTextReplaced(const QMimeData* current, const QString& text) {
     auto* data = new QMimeData;
     if (current) {
         for (const QString& format : current->formats())
-            if (!isTextFormat(format) && !isSelectionBookkeeping(format)) data->setData(format, current->data(format));
+            if (!isTextFormat(format) && !isSelectionBookkeeping(format) && !isQtImageStandIn(format))
+                data->setData(format, current->data(format));
     }
     data->setText(text);
     return data;

@@ -23,8 +23,9 @@ void paste(TextBox& pane);
 // Gives the pane the focus and selects its whole text.
 void selectAll(TextBox& pane);
 
-// A copy of `current` in which every text format is replaced by `text`; the clipboard's own
-// bookkeeping targets are left out.
+// A copy of `current` in which every text format is replaced by `text`; the other formats' bytes
+// are copied as they are, and the clipboard's own bookkeeping targets and Qt's image stand-in are
+// left out.
 QMimeData* withTextReplaced(const QMimeData* current, const QString& text);
 
 }  // namespace paneclipboard

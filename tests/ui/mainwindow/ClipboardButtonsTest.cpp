@@ -9,11 +9,14 @@ namespace {
 
 const QString OtherFormat = QStringLiteral("application/x-velnora-test");
 
-// Another program's clipboard content: some text and a format of its own.
+// Another program's clipboard content: some text, a format of its own, and bytes under an image
+// format that are no image, with the stand-in that Qt adds for such a format.
 void putForeignContent() {
     auto* data = new QMimeData;
     data->setText(QStringLiteral("ajeno"));
     data->setData(OtherFormat, "datos");
+    data->setData(QStringLiteral("image/png"), "no es una imagen");
+    data->setData(QStringLiteral("application/x-qt-image"), "no es una imagen");
     QApplication::clipboard()->setMimeData(data);
 }
 
@@ -53,6 +56,9 @@ TEST_F(MainWindowTest, ResultCutKeepsOtherFormatsSourceCutRemovesThem) {
     EXPECT_EQ(pane("txtResultado")->text(), "");
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("x\ny"));
     EXPECT_TRUE(clipboardHasOtherFormat());
+    const QMimeData* kept = QApplication::clipboard()->mimeData();
+    EXPECT_EQ(kept->data(QStringLiteral("image/png")), QByteArray("no es una imagen"));  // the bytes as they were
+    EXPECT_FALSE(kept->hasFormat(QStringLiteral("application/x-qt-image")));  // no image conversions offered
     EXPECT_TRUE(pane("txtResultado")->hasFocus());
 
     putForeignContent();
