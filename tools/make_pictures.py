@@ -20,6 +20,13 @@ and, as 8-bit RGBA PNG:
   velnora-32.png             menu
   velnora-256.png            the page icon drawn smoothly at 256 x 256
 
+The splash, the torch frames, the icons and the badges of the About window
+are drawn a second time at twice the density for high-resolution screens,
+named as Qt looks for them: splash@2x.gif, torch0@2x.png .. torch5@2x.png,
+mailbox@2x.png and so on. They are the same drawings sampled on a finer
+grid, not enlargements; the program picks them when a screen has more than
+one device pixel to each logical pixel.
+
 Everything is drawn by the modules in tools/pictures/ and encoded by hand
 with the standard library only. The output is the same, byte for byte, on
 every run.
@@ -42,15 +49,29 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT_DIR = os.path.join(ROOT, "resources")
 
 
+HIDPI = 2                               # the scale of the @2x pictures
+
+
+def at_scale(name, scale):
+    """The file name of a picture drawn at a scale: "torch0.png" at 2 is
+    "torch0@2x.png"."""
+    if scale == 1:
+        return name
+    stem, dot, suffix = name.rpartition(".")
+    return "%s@%dx%s%s" % (stem, scale, dot, suffix)
+
+
 def main():
     os.makedirs(OUT_DIR, exist_ok=True)
 
-    palette, rows = splash.splash_indices()
-    write_gif(os.path.join(OUT_DIR, "splash.gif"), palette, rows,
-              splash.TRANSPARENT_INDEX)
-    clear = sum(row.count(splash.TRANSPARENT_INDEX) for row in rows)
-    print("splash.gif: %.1f %% transparent"
-          % (100.0 * clear / (splash.SPLASH_W * splash.SPLASH_H)))
+    for scale in (1, HIDPI):
+        palette, rows = splash.splash_indices(scale)
+        name = at_scale("splash.gif", scale)
+        write_gif(os.path.join(OUT_DIR, name), palette, rows,
+                  splash.TRANSPARENT_INDEX)
+        clear = sum(row.count(splash.TRANSPARENT_INDEX) for row in rows)
+        print("%s: %.1f %% transparent"
+              % (name, 100.0 * clear / (splash.SPLASH_W * splash.SPLASH_H * scale * scale)))
 
     write_icon_file(os.path.join(OUT_DIR, "velnora.ico"), 1, [
         (32, 32, 16, 1, 4, dib(page.icon_32(), page.ICON_PALETTE, 4)),
@@ -65,14 +86,19 @@ def main():
     ])
     print("velnora.ico, hand.cur written")
 
-    pngs = [("torch%d.png" % i, lambda i=i: torch.frame(i))
-            for i in range(torch.FRAMES)]
-    pngs += [
+    # the About window's pictures, each at both scales
+    scaled = [("torch%d.png" % i, lambda scale, i=i: torch.frame(i, scale))
+              for i in range(torch.FRAMES)]
+    scaled += [
         ("mailbox.png", icons.mailbox),
         ("system.png", icons.system),
         ("globe.png", icons.globe),
         ("donate.png", badges.donate),
         ("cc-by-nc-nd.png", badges.licence_badge),
+    ]
+    pngs = [(at_scale(name, scale), lambda draw=draw, scale=scale: draw(scale))
+            for scale in (1, HIDPI) for name, draw in scaled]
+    pngs += [
         ("velnora-16.png", lambda: page.as_rgba(page.icon_16())),
         ("velnora-32.png", lambda: page.as_rgba(page.icon_32())),
         ("velnora-256.png", page.icon_256),
