@@ -22,10 +22,12 @@ and, as 8-bit RGBA PNG:
 
 The splash, the torch frames, the icons and the badges of the About window
 are drawn a second time at twice the density for high-resolution screens,
-named as Qt looks for them: splash@2x.gif, torch0@2x.png .. torch5@2x.png,
+named as Qt names them and always as PNG: splash@2x.png (palette indices,
+with the same see-through index as the GIF), torch0@2x.png .. torch5@2x.png,
 mailbox@2x.png and so on. They are the same drawings sampled on a finer
 grid, not enlargements; the program picks them when a screen has more than
-one device pixel to each logical pixel.
+one device pixel to each logical pixel. (A GIF four times the splash's size
+takes Qt several times longer to read than the same picture as a PNG.)
 
 Everything is drawn by the modules in tools/pictures/ and encoded by hand
 with the standard library only. The output is the same, byte for byte, on
@@ -42,7 +44,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from pictures import badges, hand, icons, page, splash, torch  # noqa: E402
 from pictures.gif import write_gif                           # noqa: E402
-from pictures.png import write_png                           # noqa: E402
+from pictures.png import write_indexed_png, write_png        # noqa: E402
 from pictures.winicon import dib, write_icon_file            # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -54,11 +56,11 @@ HIDPI = 2                               # the scale of the @2x pictures
 
 def at_scale(name, scale):
     """The file name of a picture drawn at a scale: "torch0.png" at 2 is
-    "torch0@2x.png"."""
+    "torch0@2x.png", "splash.gif" at 2 is "splash@2x.png"."""
     if scale == 1:
         return name
-    stem, dot, suffix = name.rpartition(".")
-    return "%s@%dx%s%s" % (stem, scale, dot, suffix)
+    stem = name.rpartition(".")[0]
+    return "%s@%dx.png" % (stem, scale)
 
 
 def main():
@@ -67,8 +69,8 @@ def main():
     for scale in (1, HIDPI):
         palette, rows = splash.splash_indices(scale)
         name = at_scale("splash.gif", scale)
-        write_gif(os.path.join(OUT_DIR, name), palette, rows,
-                  splash.TRANSPARENT_INDEX)
+        write = write_gif if scale == 1 else write_indexed_png
+        write(os.path.join(OUT_DIR, name), palette, rows, splash.TRANSPARENT_INDEX)
         clear = sum(row.count(splash.TRANSPARENT_INDEX) for row in rows)
         print("%s: %.1f %% transparent"
               % (name, 100.0 * clear / (splash.SPLASH_W * splash.SPLASH_H * scale * scale)))

@@ -6,7 +6,7 @@ namespace pictures {
 
 QString atTwiceTheDensity(const QString& name) {
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? name + QStringLiteral("@2x") : name.left(dot) + QStringLiteral("@2x") + name.mid(dot);
+    return (dot < 0 ? name : name.left(dot)) + QStringLiteral("@2x.png");
 }
 
 QPixmap load(const QString& name, qreal devicePixelRatio) {

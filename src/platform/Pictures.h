@@ -6,8 +6,9 @@
 
 namespace pictures {
 
-// The name of a picture's drawing at twice the density, as Qt names them: "torch0.png" gives
-// "torch0@2x.png".
+// The name of a picture's drawing at twice the density, as Qt names them and always a PNG (Qt reads
+// a large GIF several times slower): "torch0.png" gives "torch0@2x.png", "splash.gif" gives
+// "splash@2x.png".
 QString atTwiceTheDensity(const QString& name);
 
 // The picture ":/<name>". On a screen with more than one device pixel to each logical pixel it is
