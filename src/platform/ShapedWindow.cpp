@@ -83,10 +83,9 @@ void sendShape(xcb_connection_t* connection, xcb_window_t window, uint8_t operat
     } while (sent < rects.size());
 }
 
-// What a colour-keyed window keeps: its shape in device pixels, the device pixel ratio it was taken
-// at, and the picture of the window it was taken from (kept for the next update). It lives as a
-// child of the window and watches it, so that a new native window gets the shape too and a new
-// ratio a new shape.
+// What a colour-keyed window keeps: its shape in device pixels and the device pixel ratio it was
+// taken at. It lives as a child of the window and watches it, so that a new native window gets the
+// shape too and a new ratio a new shape.
 class ColourKey : public QObject {
 public:
     explicit ColourKey(QWidget& window) : QObject(&window), window_(window) { window.installEventFilter(this); }
@@ -113,7 +112,7 @@ private:
     QWidget& window_;
     QRegion shape_;
     qreal ratio_ = 0;
-    QImage canvas_;
+    QImage strip_;  // the window drawn a strip at a time, kept for the next update
     bool drawing_ = false;  // the window is being drawn for its shape (which may create it)
 };
 
@@ -139,35 +138,61 @@ void ColourKey::watchScreen() {
         });
 }
 
-// The window drawn into the canvas exactly as the screen shows it, device pixel for device pixel:
-// the same scale and the same origin as the window's own backing store. Then the shown pixels of
-// every device pixel that the area touches.
+// The logical rows a strip of the window covers when it is drawn a strip at a time: a multiple of
+// the rows whose device height is a whole number (2 at a ratio of 1.5, 4 at 1.25), so that each
+// strip starts on a device pixel's edge exactly. When the ratio has no such number of rows, the
+// whole window is one strip.
+int stripRowsAt(qreal ratio, int windowHeight) {
+    constexpr int DeviceRowsWanted = 128;
+    for (int rows = 1; rows <= 64; ++rows) {
+        const qreal device = rows * ratio;
+        if (device == std::floor(device))
+            return rows * std::max(1, static_cast<int>(DeviceRowsWanted / device));
+    }
+    return std::max(windowHeight, 1);
+}
+
+// The window drawn exactly as the screen shows it, device pixel for device pixel: the same scale
+// and, strip by strip, the same device origin as the window's own backing store. Then the shown
+// pixels of every device pixel that the area touches. A strip at a time keeps the picture small:
+// fresh memory is slow to touch the first time, and a whole window at 200 % is megabytes of it.
 QRegion ColourKey::drawnShape(const QRect& area) {
-    const QSize deviceSize(static_cast<int>(std::ceil(window_.width() * ratio_)),
-                           static_cast<int>(std::ceil(window_.height() * ratio_)));
-    if (canvas_.size() != deviceSize || canvas_.devicePixelRatio() != ratio_) {
-        canvas_ = QImage(deviceSize, QImage::Format_ARGB32_Premultiplied);
-        canvas_.setDevicePixelRatio(ratio_);
+    const int stripRows = stripRowsAt(ratio_, window_.height());
+    const QSize stripSize(static_cast<int>(std::ceil(window_.width() * ratio_)),
+                          static_cast<int>(std::ceil(stripRows * ratio_)));
+    if (strip_.size() != stripSize || strip_.devicePixelRatio() != ratio_) {
+        strip_ = QImage(stripSize, QImage::Format_ARGB32_Premultiplied);
+        strip_.setDevicePixelRatio(ratio_);
     }
     // One logical pixel more all round is drawn, so that each device pixel the area touches is
     // drawn whole; a pixel that the window leaves unpainted stays key-coloured, so it is cut out.
     const QRect drawn = area.adjusted(-1, -1, 1, 1) & window_.rect();
-    const QRect deviceDrawn = devicePixelsOf(drawn, ratio_) & canvas_.rect();
-    for (int y = deviceDrawn.top(); y <= deviceDrawn.bottom(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(canvas_.scanLine(y));
-        std::fill(line + deviceDrawn.left(), line + deviceDrawn.right() + 1, KeyColour);
+    const QRect wanted = devicePixelsOf(area & window_.rect(), ratio_);
+    QRegion shown;
+    for (int top = drawn.top() / stripRows * stripRows; top <= drawn.bottom(); top += stripRows) {
+        const QRect part = drawn & QRect(0, top, window_.width(), stripRows);
+        const int deviceTop = static_cast<int>(std::lround(top * ratio_));
+        const QRect deviceStrip(0, deviceTop, stripSize.width(), stripSize.height());
+        const QRect keyed = (devicePixelsOf(part, ratio_) & deviceStrip).translated(0, -deviceTop);
+        for (int y = keyed.top(); y <= keyed.bottom(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(strip_.scanLine(y));
+            std::fill(line + keyed.left(), line + keyed.right() + 1, KeyColour);
+        }
+        drawing_ = true;
+        // The mask that Qt keeps on platforms other than X11 would clip the drawing to the old
+        // shape.
+        window_.render(&strip_, part.topLeft() - QPoint(0, top), QRegion(part),
+                       QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
+        drawing_ = false;
+        const QRect rows = (wanted & deviceStrip).translated(0, -deviceTop);
+        shown += shownPixels(strip_, rows).translated(0, deviceTop);
     }
-    drawing_ = true;
-    // The mask that Qt keeps on platforms other than X11 would clip the drawing to the old shape.
-    window_.render(&canvas_, drawn.topLeft(), QRegion(drawn),
-                   QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
-    drawing_ = false;
-    return shownPixels(canvas_, devicePixelsOf(area & window_.rect(), ratio_));
+    return shown;
 }
 
 void ColourKey::reshapeAll() {
     ratio_ = window_.devicePixelRatio();
-    canvas_ = QImage();
+    strip_ = QImage();
     shape_ = drawnShape(window_.rect());
     setShape();
 }
