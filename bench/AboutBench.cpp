@@ -1,10 +1,16 @@
 // The About window: from creating it until it is shown and first painted (without the report and
-// without sound), and one torch tick including the update of the window's shape. Runs on the
-// offscreen platform unless another is chosen (QT_QPA_PLATFORM=xcb under Xvfb measures a real one).
+// without sound), beside a plain frameless dialog of the same size that is not colour-keyed, and one
+// torch tick including the update of the window's shape. Runs on the offscreen platform unless
+// another is chosen (QT_QPA_PLATFORM=xcb under Xvfb measures a real one). A scaled screen is
+// measured by running it again with another scale, beside the plain one:
+//   X11_SCREEN=2048x1536 QT_SCALE_FACTOR=1 QT_QPA_PLATFORM=xcb tests/x11/run-in-x11.sh build/bench/bench_about
+//   X11_SCREEN=2048x1536 QT_SCALE_FACTOR=2 QT_QPA_PLATFORM=xcb tests/x11/run-in-x11.sh build/bench/bench_about
+// (or X11_XFT_DPI=192 for the desktop's way to 200 %).
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 
 #include "about/frmAbout.h"
@@ -45,6 +51,23 @@ void OpenUntilPainted(benchmark::State& state) {
     }
 }
 BENCHMARK(OpenUntilPainted)->Unit(benchmark::kMillisecond);
+
+// What any window of that size costs to open on this screen: Qt's part of the figure above.
+void PlainDialogUntilPainted(benchmark::State& state) {
+    const QSize size = frmAbout(quietContext()).size();
+    for (auto _ : state) {
+        FirstPaint paint;
+        QDialog plain(nullptr, Qt::Dialog | Qt::FramelessWindowHint);
+        plain.setFixedSize(size);
+        plain.installEventFilter(&paint);
+        plain.show();
+        while (!paint.painted) QApplication::processEvents(QEventLoop::AllEvents, 5);
+        state.PauseTiming();
+        plain.hide();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(PlainDialogUntilPainted)->Unit(benchmark::kMillisecond);
 
 void TorchTick(benchmark::State& state) {
     frmAbout about(quietContext());

@@ -20,6 +20,15 @@ and, as 8-bit RGBA PNG:
   velnora-32.png             menu
   velnora-256.png            the page icon drawn smoothly at 256 x 256
 
+The splash, the torch frames, the icons and the badges of the About window
+are drawn a second time at twice the density for high-resolution screens,
+named as Qt names them and always as PNG: splash@2x.png (palette indices,
+with the same see-through index as the GIF), torch0@2x.png .. torch5@2x.png,
+mailbox@2x.png and so on. They are the same drawings sampled on a finer
+grid, not enlargements; the program picks them when a screen has more than
+one device pixel to each logical pixel. (A GIF four times the splash's size
+takes Qt several times longer to read than the same picture as a PNG.)
+
 Everything is drawn by the modules in tools/pictures/ and encoded by hand
 with the standard library only. The output is the same, byte for byte, on
 every run.
@@ -35,22 +44,36 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from pictures import badges, hand, icons, page, splash, torch  # noqa: E402
 from pictures.gif import write_gif                           # noqa: E402
-from pictures.png import write_png                           # noqa: E402
+from pictures.png import write_indexed_png, write_png        # noqa: E402
 from pictures.winicon import dib, write_icon_file            # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT_DIR = os.path.join(ROOT, "resources")
 
 
+HIDPI = 2                               # the scale of the @2x pictures
+
+
+def at_scale(name, scale):
+    """The file name of a picture drawn at a scale: "torch0.png" at 2 is
+    "torch0@2x.png", "splash.gif" at 2 is "splash@2x.png"."""
+    if scale == 1:
+        return name
+    stem = name.rpartition(".")[0]
+    return "%s@%dx.png" % (stem, scale)
+
+
 def main():
     os.makedirs(OUT_DIR, exist_ok=True)
 
-    palette, rows = splash.splash_indices()
-    write_gif(os.path.join(OUT_DIR, "splash.gif"), palette, rows,
-              splash.TRANSPARENT_INDEX)
-    clear = sum(row.count(splash.TRANSPARENT_INDEX) for row in rows)
-    print("splash.gif: %.1f %% transparent"
-          % (100.0 * clear / (splash.SPLASH_W * splash.SPLASH_H)))
+    for scale in (1, HIDPI):
+        palette, rows = splash.splash_indices(scale)
+        name = at_scale("splash.gif", scale)
+        write = write_gif if scale == 1 else write_indexed_png
+        write(os.path.join(OUT_DIR, name), palette, rows, splash.TRANSPARENT_INDEX)
+        clear = sum(row.count(splash.TRANSPARENT_INDEX) for row in rows)
+        print("%s: %.1f %% transparent"
+              % (name, 100.0 * clear / (splash.SPLASH_W * splash.SPLASH_H * scale * scale)))
 
     write_icon_file(os.path.join(OUT_DIR, "velnora.ico"), 1, [
         (32, 32, 16, 1, 4, dib(page.icon_32(), page.ICON_PALETTE, 4)),
@@ -65,14 +88,19 @@ def main():
     ])
     print("velnora.ico, hand.cur written")
 
-    pngs = [("torch%d.png" % i, lambda i=i: torch.frame(i))
-            for i in range(torch.FRAMES)]
-    pngs += [
+    # the About window's pictures, each at both scales
+    scaled = [("torch%d.png" % i, lambda scale, i=i: torch.frame(i, scale))
+              for i in range(torch.FRAMES)]
+    scaled += [
         ("mailbox.png", icons.mailbox),
         ("system.png", icons.system),
         ("globe.png", icons.globe),
         ("donate.png", badges.donate),
         ("cc-by-nc-nd.png", badges.licence_badge),
+    ]
+    pngs = [(at_scale(name, scale), lambda draw=draw, scale=scale: draw(scale))
+            for scale in (1, HIDPI) for name, draw in scaled]
+    pngs += [
         ("velnora-16.png", lambda: page.as_rgba(page.icon_16())),
         ("velnora-32.png", lambda: page.as_rgba(page.icon_32())),
         ("velnora-256.png", page.icon_256),

@@ -20,7 +20,9 @@
 #include "platform/ClickableLabel.h"
 #include "platform/Cursors.h"
 #include "platform/FocusReturn.h"
+#include "platform/KeyedPicture.h"
 #include "platform/LinkOpener.h"
+#include "platform/Pictures.h"
 #include "platform/ShapedWindow.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
@@ -48,6 +50,22 @@ const QRect Grilles[] = {
 
 qreal cornerRadius(const QRect& shape) { return qMax(3, qMin(shape.width(), shape.height()) / 8); }
 
+// The grilles' lattice: one tile of Qt's diagonal cross pattern, used as a texture. Qt draws its
+// own patterns in device pixels, so on a scaled screen the lattice would grow finer and denser, and
+// its shape, different on every row of device pixels, would grow to tens of thousands of
+// rectangles. A texture is scaled with the window: the lattice keeps its look at any scale.
+const QBrush& lattice() {
+    static const QBrush brush = [] {
+        QImage tile(8, 8, QImage::Format_ARGB32_Premultiplied);
+        tile.fill(Qt::transparent);
+        QPainter painter(&tile);
+        painter.fillRect(tile.rect(), QBrush(Qt::black, Qt::DiagCrossPattern));
+        painter.end();
+        return QBrush(tile);
+    }();
+    return brush;
+}
+
 void makeSeeThroughBackground(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
@@ -72,8 +90,6 @@ TextBox* makeReportBox(QWidget* parent, const char* name, QRect geometry, bool s
     box->setPalette(palette);
     return box;
 }
-
-QPixmap picture(const QString& name) { return QPixmap(QStringLiteral(":/") + name); }
 
 }  // namespace
 
@@ -130,7 +146,7 @@ void frmAbout::createLabelsAndImages() {
                               QRect geometry) {
         auto* image = new ClickableLabel(this);
         image->setObjectName(QLatin1String(name));
-        image->setPixmap(picture(pictureName));
+        image->setPixmap(pictures::load(pictureName, devicePixelRatio()));
         image->setGeometry(geometry);
         image->setCursor(hand);
         image->setToolTip(tip);
@@ -151,8 +167,9 @@ void frmAbout::createLabelsAndImages() {
 }
 
 void frmAbout::createTorches() {
+    // The torches burn on the key colour, so they are drawn with hard edges at any scale.
     const auto makeTorchBox = [&](const char* name, QRect geometry) {
-        auto* box = new QLabel(this);
+        auto* box = new KeyedPicture(this);
         box->setObjectName(QLatin1String(name));
         box->setGeometry(geometry);
         makeSeeThroughBackground(box, QColor::fromRgb(shapedwindow::KeyColour));
@@ -167,7 +184,7 @@ void frmAbout::createTorches() {
         Anto[i] = new QLabel(this);
         Anto[i]->setObjectName(QStringLiteral("Anto%1").arg(i));
         Anto[i]->setGeometry(twips::rect(720 + 960 * i, 6720, 855, 615));
-        Anto[i]->setPixmap(picture(QStringLiteral("torch%1.png").arg(i)));
+        Anto[i]->setPixmap(pictures::load(QStringLiteral("torch%1.png").arg(i), devicePixelRatio()));
         accessibility::setDecorative(*Anto[i]);
     }
 }
@@ -274,6 +291,11 @@ void frmAbout::tmrImg_Timer() {
 
 void frmAbout::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // Hard edges only, at any scale: whatever borders the key colour is drawn in whole device pixels
+    // of its own colour, never blended with the key colour (a blend would show as pinkish pixels
+    // that are not cut out).
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.fillRect(rect(), QColor::fromRgb(shapedwindow::KeyColour));
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
@@ -286,7 +308,7 @@ void frmAbout::paintEvent(QPaintEvent*) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor::fromRgb(shapedwindow::KeyColour));
         painter.drawRoundedRect(inside, cornerRadius(grille), cornerRadius(grille));
-        painter.setBrush(QBrush(Qt::black, Qt::DiagCrossPattern));
+        painter.setBrush(lattice());
         painter.setPen(QPen(Qt::black, 1));
         painter.drawRoundedRect(inside, cornerRadius(grille), cornerRadius(grille));
     }

@@ -14,6 +14,7 @@
 #include "platform/facts/SystemFacts.h"
 
 class ClickableLabel;
+class KeyedPicture;
 class LinkOpener;
 class QLabel;
 class QTimer;
@@ -72,8 +73,8 @@ private:
     ClickableLabel* imgCC = nullptr;
     ClickableLabel* imgWin = nullptr;
     ClickableLabel* imgWeb = nullptr;
-    QLabel* AntoIz = nullptr;
-    QLabel* AntoDe = nullptr;
+    KeyedPicture* AntoIz = nullptr;
+    KeyedPicture* AntoDe = nullptr;
     std::array<QLabel*, TorchFrames> Anto{};
     QLabel* picIcon = nullptr;
     SymbolButton* cmdSound = nullptr;

@@ -1,9 +1,17 @@
 #pragma once
 // Colour-keyed windows: a window is cut out of the screen wherever it shows the key colour, as the
 // splash and the About window are.
+//
+// The shape is taken in device pixels, the screen's own, from the window drawn as the screen shows
+// it: on a screen that scales the window (Xft.dpi above 96, QT_SCALE_FACTOR) a logical pixel covers
+// 1.25, 1.5 or 2 device pixels, and only the device pixels can follow the picture exactly. On X11
+// the shape goes to the server in device pixels through the SHAPE extension. Elsewhere Qt's window
+// mask, in logical pixels, gets the largest logical region that holds no key-coloured device pixel.
 
 #include <QColor>
+#include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <initializer_list>
 
 class QWidget;
@@ -18,8 +26,29 @@ inline constexpr QRgb KeyColour = 0xFFFF00FF;  // RGB(255, 0, 255)
 // when that changes.
 void makeColourKeyed(QWidget& window);
 
-// Takes the shape of some areas of a colour-keyed window afresh, after what it draws there changed.
-// The new shape reaches the server with the window's next events.
+// Takes the shape of some areas (logical pixels) of a colour-keyed window afresh, after what it
+// draws there changed. The areas are repainted at once, and the shape changes around that repaint
+// so that no key-coloured pixel shows at any moment: first the pixels that are keyed now go, then
+// the new picture is painted, then the pixels it shows come.
 void updateColourKey(QWidget& window, std::initializer_list<QRect> areas);
+
+// The window's shape in its device pixels: every pixel that does not show the key colour. Empty for
+// a window that is not colour-keyed.
+QRegion deviceShape(const QWidget& window);
+
+// What the functions above are made of, on plain images and regions.
+
+// The device pixels that a logical rectangle touches, in part or whole, at a device pixel ratio.
+QRect devicePixelsOf(const QRect& logical, qreal ratio);
+
+// The pixels of `within` (a part of `image`, ARGB32 or ARGB32_Premultiplied) that are not the key
+// colour, in the image's coordinates. Each row's runs are rectangles, and rows alike are merged
+// into one band, so a shape with straight sides stays a handful of rectangles.
+QRegion shownPixels(const QImage& image, const QRect& within);
+
+// The logical pixels all of whose device pixels (every one they touch) lie in `device`: a mask in
+// logical pixels that never lets a device pixel outside `device` show, however the logical mask is
+// rounded to device pixels.
+QRegion logicalInside(const QRegion& device, qreal ratio);
 
 }  // namespace shapedwindow

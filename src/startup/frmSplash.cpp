@@ -2,19 +2,19 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QPixmap>
 #include <QShowEvent>
 #include <QTimer>
 
 #include "platform/Centring.h"
+#include "platform/KeyedPicture.h"
+#include "platform/Pictures.h"
 #include "platform/ShapedWindow.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "startup/ModIntro.h"
 
 namespace {
-const QString SplashPicture = QStringLiteral(":/splash.gif");
+const QString SplashPicture = QStringLiteral("splash.gif");
 }
 
 frmSplash::frmSplash(std::function<void()> showMainWindow)
@@ -30,10 +30,10 @@ frmSplash::frmSplash(std::function<void()> showMainWindow)
     setAutoFillBackground(true);
 
     // The picture is drawn 2 pixels above the window's top edge, at its own size; its transparent
-    // pixels let the key colour through.
-    Image1 = new QLabel(this);
+    // pixels let the key colour through. A screen with more device pixels gets its sharper drawing.
+    Image1 = new KeyedPicture(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(QPixmap(SplashPicture));
+    Image1->setPixmap(pictures::load(SplashPicture, devicePixelRatio()));
     Image1->setGeometry(twips::rect(0, -30, 7125, 5700));
     Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
 

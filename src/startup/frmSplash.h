@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 
-class QLabel;
+class KeyedPicture;
 class QTimer;
 
 class frmSplash : public QWidget {
@@ -30,7 +30,7 @@ private:
     void unload();
 
     std::function<void()> showMainWindow_;
-    QLabel* Image1 = nullptr;
+    KeyedPicture* Image1 = nullptr;
     QTimer* trmIntro = nullptr;
     bool unloaded_ = false;
 };

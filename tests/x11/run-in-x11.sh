@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# Runs a command on a private X server (Xvfb, 1024 x 768) with openbox as the window manager, and
-# stops both afterwards; VELNORA_X11_WINDOW_MANAGER=none leaves the window manager out. Real-window
-# tests use it: CI has no display of its own.
+# Runs a command on a private X server (Xvfb) with openbox as the window manager, and stops both
+# afterwards. Real-window tests use it: CI has no display of its own.
+#
+# The screen is 1024 x 768 with no scaling unless these say otherwise:
+#   X11_SCREEN=2048x1536      the screen's size in pixels
+#   X11_XFT_DPI=192           the desktop's Xft.dpi, merged into the server's resources before the
+#                             command starts, as a desktop set to 200 % does (Qt scales by dpi / 96)
+#   X11_WINDOW_MANAGER=none   no window manager at all
 set -euo pipefail
 
 tmp=$(mktemp -d)
@@ -13,21 +18,29 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${X11_SCREEN:-1024x768}x24" -nolisten tcp -noreset 3>"$tmp/display" 2>"$tmp/xvfb.log" &
 x_pid=$!
 for _ in $(seq 100); do [[ -s "$tmp/display" ]] && break; sleep 0.05; done
 [[ -s "$tmp/display" ]] || { echo "Xvfb did not start:" >&2; cat "$tmp/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$tmp/display")"
 
-if [[ "${VELNORA_X11_WINDOW_MANAGER:-openbox}" != none ]]; then
-  openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
-  wm_pid=$!
-  # Wait until the window manager has taken the screen.
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
-  done
+if [[ -n "${X11_XFT_DPI:-}" ]]; then
+  echo "Xft.dpi: $X11_XFT_DPI" | xrdb -nocpp -merge
 fi
+
+case "${X11_WINDOW_MANAGER:-openbox}" in
+  openbox)
+    openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
+    wm_pid=$!
+    # Wait until the window manager has taken the screen.
+    for _ in $(seq 100); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+      sleep 0.05
+    done
+    ;;
+  none) ;;
+  *) echo "Unknown window manager: $X11_WINDOW_MANAGER" >&2; exit 1 ;;
+esac
 
 export XDG_RUNTIME_DIR="$tmp"
 chmod 700 "$tmp"

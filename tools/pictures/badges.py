@@ -1,6 +1,7 @@
 """The two badges of the About window: the "Donar" button, 46 x 28, and the
 licence badge "CC BY NC ND", 88 x 31. The lettering uses the pixel font so
-it stays sharp at this size."""
+it stays sharp at this size; drawn at scale 2 each of its pixels becomes a
+block of four, as sharp on a screen of twice the density."""
 
 from .geometry import dist_segment, hex_rgb, mix, sd_circle, sd_polygon, sd_round_box
 from .pixelfont import HEIGHT, text_sdf, text_width
@@ -32,7 +33,7 @@ def heart_sdf(cx, cy, size):
     return sdf
 
 
-def donate():
+def donate(scale=1):
     box = (0, 0, DONATE_W, DONATE_H)
     layers = Layers()
     button = lambda x, y: sd_round_box(x, y, 0.5, 0.5, DONATE_W - 0.5, DONATE_H - 0.5, 6)
@@ -52,7 +53,7 @@ def donate():
     left = 18 + (DONATE_W - 3 - 18 - text_width(word)) // 2
     top = (DONATE_H - HEIGHT) // 2
     layers.add(box, text_sdf(word, left, top), BROWN_INK)
-    return to_rgba8(render(layers, DONATE_W, DONATE_H))
+    return to_rgba8(render(layers, DONATE_W, DONATE_H, scale))
 
 
 # ---------------------------------------------------------------------------
@@ -83,7 +84,7 @@ def equals(cx, cy):
                             sd_round_box(x, y, cx - 2.8, cy + 0.8, cx + 2.8, cy + 2.1))
 
 
-def licence_badge():
+def licence_badge(scale=1):
     box = (0, 0, CC_W, CC_H)
     layers = Layers()
     plate = lambda x, y: sd_round_box(x, y, 0.5, 0.5, CC_W - 0.5, CC_H - 0.5, 4)
@@ -106,4 +107,4 @@ def licence_badge():
         layers.add(box, symbol(cx, cy), LIGHT_INK)
         layers.add(box, text_sdf(word, left, 18), LIGHT_INK)
         left += width + 4
-    return to_rgba8(render(layers, CC_W, CC_H))
+    return to_rgba8(render(layers, CC_W, CC_H, scale))

@@ -29,8 +29,9 @@ def rotated(sdf, cx, cy, degrees):
     return turned
 
 
-def finish(layers):
-    return to_rgba8(render(layers, SIZE, SIZE))
+def finish(layers, scale):
+    """The icon as rows of 8-bit RGBA, SIZE x SIZE times scale."""
+    return to_rgba8(render(layers, SIZE, SIZE, scale))
 
 
 # ---------------------------------------------------------------------------
@@ -45,7 +46,7 @@ PAPER, PAPER_SHADE = hex_rgb("#ffffff"), hex_rgb("#dfe3ea")
 FLAG, FLAG_DARK = hex_rgb("#e0402a"), hex_rgb("#9e2415")
 
 
-def mailbox():
+def mailbox(scale=1):
     layers = Layers()
 
     # the flag on its arm, behind the box
@@ -81,7 +82,7 @@ def mailbox():
              lambda x, y: mix(PAPER, PAPER_SHADE, (y - 19) / 5), MAIL_OUTLINE)
     layers.add(FULL, lambda x, y: sd_round_box(x, y, 10, 21, 17, 22, 0.2),
                hex_rgb("#8a96aa"))
-    return finish(layers)
+    return finish(layers, scale)
 
 
 # ---------------------------------------------------------------------------
@@ -93,7 +94,7 @@ CASE_OUTLINE = hex_rgb("#2c313b")
 SCREEN_TOP, SCREEN_BOTTOM = hex_rgb("#4d93ea"), hex_rgb("#1b4a96")
 
 
-def system():
+def system(scale=1):
     layers = Layers()
 
     # stand: a neck and a foot
@@ -122,7 +123,7 @@ def system():
                             sd_round_box(x, y, 13, 11, 16, 12.3, 0.3),
                             sd_round_box(x, y, 12.8, 16.6, 19.2, 18.2, 0.3))
     layers.add(FULL, stem, white)
-    return finish(layers)
+    return finish(layers, scale)
 
 
 # ---------------------------------------------------------------------------
@@ -172,7 +173,9 @@ def angle_between(lat1, lon1, lat2, lon2):
     return math.acos(clamp(c, -1.0, 1.0))
 
 
-def globe_paint(x, y):
+def globe_paint(x, y, scale=1):
+    """The globe's colour at (x, y); its land edges and grid lines blend over
+    about one output pixel, so they stay as crisp at a larger scale."""
     lat, lon, light, nz = sphere_point(x, y)
     # distances on the sphere shrink towards the rim as seen from here
     px_per_radian = GLOBE_R * max(nz, 0.35)
@@ -181,13 +184,13 @@ def globe_paint(x, y):
                  - math.radians(r)) * px_per_radian for a, b, r in LAND)
     shade = 0.15 + 0.85 * light
     colour = mix(mix(OCEAN_DARK, OCEAN_LIGHT, shade),
-                 mix(LAND_DARK, LAND_LIGHT, shade), clamp(0.5 + land))
+                 mix(LAND_DARK, LAND_LIGHT, shade), clamp(0.5 + land * scale))
 
     step = math.radians(30)
     to_parallel = abs((lat + step / 2) % step - step / 2) * px_per_radian
     to_meridian = (abs((lon + step / 2) % step - step / 2) * math.cos(lat)
                    * px_per_radian)
-    line = clamp(0.9 - min(to_parallel, to_meridian) * 1.6)
+    line = clamp(0.9 - min(to_parallel, to_meridian) * scale * 1.6)
     colour = mix(colour, (235, 245, 255), 0.4 * line)
 
     # a soft glint up on the left
@@ -195,8 +198,8 @@ def globe_paint(x, y):
     return mix(colour, (255, 255, 255), 0.45 * glint * glint)
 
 
-def globe():
+def globe(scale=1):
     layers = Layers()
     disc = lambda x, y: sd_circle(x, y, GLOBE_C, GLOBE_C, GLOBE_R)
-    outlined(layers, FULL, disc, globe_paint, GLOBE_OUTLINE)
-    return finish(layers)
+    outlined(layers, FULL, disc, lambda x, y: globe_paint(x, y, scale), GLOBE_OUTLINE)
+    return finish(layers, scale)

@@ -5,6 +5,11 @@ A picture is a list of layers, back to front. Each layer is
 function says where the shape is, the paint function gives its RGB colour
 at a point. Coverage of a pixel is taken from the distance at its centre,
 which gives smooth edges without supersampling.
+
+Shapes are given in the picture's own pixels. Rendering at a scale above 1
+samples them on a finer grid (2 gives four pixels for each one, for screens
+with twice the density), so the same drawing comes out sharper rather than
+enlarged; at scale 1 the samples are the pixel centres themselves.
 """
 
 from .geometry import clamp, grown
@@ -20,19 +25,21 @@ class Layers(list):
         self.append((grown(bbox, 4), sdf, paint))
 
 
-def render(layers, width, height):
-    """Composite the layers; returns rows of (r, g, b, alpha)."""
+def render(layers, width, height, scale=1):
+    """Composite the layers into width x height picture pixels, each made of
+    scale x scale output pixels; returns rows of (r, g, b, alpha)."""
     image = []
-    for py in range(height):
+    for py in range(height * scale):
         row = []
-        y = py + 0.5
-        for px in range(width):
-            x = px + 0.5
+        y = (py + 0.5) / scale
+        for px in range(width * scale):
+            x = (px + 0.5) / scale
             r = g = b = a = 0.0                      # premultiplied
             for (x0, y0, x1, y1), sdf, paint in layers:
                 if x < x0 or x > x1 or y < y0 or y > y1:
                     continue
-                cover = clamp(0.5 - sdf(x, y))
+                # the distance in output pixels decides the coverage
+                cover = clamp(0.5 - sdf(x, y) * scale)
                 if cover <= 0.0:
                     continue
                 cr, cg, cb = paint(x, y)

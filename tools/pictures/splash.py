@@ -146,10 +146,11 @@ def build_splash_layers():
     add((CX - tw / 2, by0, CX + tw / 2, by1), text_sdf, lambda x, y: INK)
     return layers
 
-def splash_indices():
-    """Render the splash and map it onto 127 colours plus the see-through
+def splash_indices(scale=1):
+    """Render the splash, SPLASH_W x SPLASH_H times scale (2 for screens of
+    twice the density), and map it onto 127 colours plus the see-through
     index. Returns (palette of 128 colours, rows of indices)."""
-    image = render(build_splash_layers(), SPLASH_W, SPLASH_H)
+    image = render(build_splash_layers(), SPLASH_W, SPLASH_H, scale)
     opaque = lambda px: px[3] >= 0.5      # GIF has on/off transparency only
     histogram = {}
     for row in image:
@@ -164,7 +165,7 @@ def splash_indices():
     assert (255, 0, 255) not in palette[:TRANSPARENT_INDEX]
     assert TRANSPARENT_RGB not in palette[:TRANSPARENT_INDEX]
 
-    left, top, right, bottom = SAFE_BOX
+    left, top, right, bottom = (edge * scale for edge in SAFE_BOX)
     rows = []
     for y, row in enumerate(image):
         out = []

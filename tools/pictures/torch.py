@@ -190,14 +190,15 @@ def add_torch_body(layers, back):
                    IRON_LIGHT)
 
 
-def frame(index):
-    """Frame index (0 to FRAMES - 1) as rows of 8-bit RGBA."""
+def frame(index, scale=1):
+    """Frame index (0 to FRAMES - 1) as rows of 8-bit RGBA, WIDTH x HEIGHT
+    times scale (2 for screens of twice the density)."""
     phase = 2 * math.pi * index / FRAMES
     layers = Layers()
     add_torch_body(layers, back=True)
     add_flame(layers, phase)
     add_torch_body(layers, back=False)
-    rows = to_rgba8(render(layers, WIDTH, HEIGHT), hard=True)
+    rows = to_rgba8(render(layers, WIDTH, HEIGHT, scale), hard=True)
     for row in rows:
         for px in row:
             assert px[3] in (0, 255), "soft edge in torch frame %d" % index

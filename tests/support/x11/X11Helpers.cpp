@@ -3,8 +3,16 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
+
+#include "platform/ShapedWindow.h"
 
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs) {
     QElapsedTimer clock;
@@ -38,4 +46,139 @@ QString activeX11Window() {
     if (!process.waitForStarted(5000)) return {};
     waitUntil([&] { return process.state() == QProcess::NotRunning; }, 10000);
     return QString::fromLatin1(process.readAllStandardOutput()).trimmed();
+}
+
+namespace {
+
+xcb_connection_t* x11() { return qApp->nativeInterface<QNativeInterface::QX11Application>()->connection(); }
+
+template <typename Reply>
+std::unique_ptr<Reply, decltype(&std::free)> owned(Reply* reply) {
+    return {reply, &std::free};
+}
+
+}  // namespace
+
+qreal screenRatio() { return QApplication::primaryScreen()->devicePixelRatio(); }
+
+QStringList screenPoint(const QPoint& logical) {
+    const QPoint device = (QPointF(logical) * screenRatio()).toPoint();
+    return {QString::number(device.x()), QString::number(device.y())};
+}
+
+QRect nativeGeometry(const QWidget& window) {
+    xcb_connection_t* connection = x11();
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const auto geometry = owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
+    if (!geometry) return {};
+    const auto place = owned(xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, id, geometry->root, 0, 0), nullptr));
+    if (!place) return {};
+    return QRect(place->dst_x, place->dst_y, geometry->width, geometry->height);
+}
+
+QRegion nativeShape(const QWidget& window) {
+    xcb_connection_t* connection = x11();
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const auto reply = owned(xcb_shape_get_rectangles_reply(
+        connection, xcb_shape_get_rectangles(connection, id, XCB_SHAPE_SK_BOUNDING), nullptr));
+    QRegion shape;
+    if (!reply) return shape;
+    const xcb_rectangle_t* rects = xcb_shape_get_rectangles_rectangles(reply.get());
+    for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(reply.get()); ++i)
+        shape += QRect(rects[i].x, rects[i].y, rects[i].width, rects[i].height);
+    return shape;
+}
+
+// Read straight from the root window: the screen is 24 bits deep, which the server sends as 32-bit
+// pixels in the layout of QImage's RGB32.
+QImage screenPixels(const QRect& area) {
+    xcb_connection_t* connection = x11();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const auto reply = owned(xcb_get_image_reply(
+        connection,
+        xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root, static_cast<int16_t>(area.x()),
+                      static_cast<int16_t>(area.y()), static_cast<uint16_t>(area.width()),
+                      static_cast<uint16_t>(area.height()), ~0u),
+        nullptr));
+    if (!reply || reply->depth != 24 ||
+        xcb_get_image_data_length(reply.get()) != area.width() * area.height() * 4)
+        return {};
+    const QImage pixels(xcb_get_image_data(reply.get()), area.width(), area.height(), area.width() * 4,
+                        QImage::Format_RGB32);
+    return pixels.copy();
+}
+
+KeyedWindowOnScreen::KeyedWindowOnScreen(QWidget& window, const QColor& backdrop)
+    : backdrop_(backdrop), ratio_(window.devicePixelRatio()) {
+    QApplication::sync();
+    const QRect place = nativeGeometry(window);
+    screen_ = screenPixels(place);
+    if (screen_.isNull()) qFatal("The screen's pixels under %s cannot be read", qPrintable(window.objectName()));
+    shape_ = nativeShape(window);
+    drawn_ = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    drawn_.setDevicePixelRatio(1);
+}
+
+int KeyedWindowOnScreen::keyColouredPixels() const {
+    int count = 0;
+    for (int y = 0; y < screen_.height(); ++y)
+        for (int x = 0; x < screen_.width(); ++x) count += screen_.pixel(x, y) == shapedwindow::KeyColour;
+    return count;
+}
+
+int KeyedWindowOnScreen::keyBlendedPixels() const {
+    int count = 0;
+    for (int y = 0; y < screen_.height(); ++y)
+        for (int x = 0; x < screen_.width(); ++x) {
+            const QRgb pixel = screen_.pixel(x, y);
+            const int red = qRed(pixel), green = qGreen(pixel), blue = qBlue(pixel);
+            count += pixel != shapedwindow::KeyColour && red > 120 && blue > 100 && green * 5 < std::min(red, blue) * 3;
+        }
+    return count;
+}
+
+QPoint KeyedWindowOnScreen::devicePixel(const QPoint& inWindow) const {
+    return QPoint(static_cast<int>((inWindow.x() + 0.5) * ratio_), static_cast<int>((inWindow.y() + 0.5) * ratio_));
+}
+
+bool KeyedWindowOnScreen::shows(const QPoint& inWindow) const {
+    const QPoint at = devicePixel(inWindow);
+    return shape_.contains(at) && screen_.pixelColor(at) != backdrop_;
+}
+
+bool KeyedWindowOnScreen::letsThrough(const QPoint& inWindow) const {
+    const QPoint at = devicePixel(inWindow);
+    return !shape_.contains(at) && screen_.pixelColor(at) == backdrop_;
+}
+
+QString KeyedWindowOnScreen::describe(const QPoint& inWindow) const {
+    const QPoint at = devicePixel(inWindow);
+    return QStringLiteral("(%1,%2) at device pixel (%3,%4): %5, %6")
+        .arg(inWindow.x()).arg(inWindow.y()).arg(at.x()).arg(at.y())
+        .arg(shape_.contains(at) ? QStringLiteral("in the shape") : QStringLiteral("outside the shape"),
+             screen_.pixelColor(at).name());
+}
+
+QList<QPoint> KeyedWindowOnScreen::offThePicture(int most) const {
+    const QRect area = screen_.rect() & drawn_.rect();
+    const auto drawnKey = [&](int x, int y) {
+        return drawn_.rect().contains(x, y) && drawn_.pixel(x, y) == shapedwindow::KeyColour;
+    };
+    QList<QPoint> off;
+    for (int y = area.top(); y <= area.bottom() && off.size() < most; ++y) {
+        for (int x = area.left(); x <= area.right() && off.size() < most; ++x) {
+            const bool cutOut = screen_.pixelColor(x, y) == backdrop_;
+            if (drawnKey(x, y)) {
+                if (!cutOut) off.append(QPoint(x, y));
+                continue;
+            }
+            if (!cutOut) continue;
+            bool keyBeside = false;
+            for (int dy = -1; dy <= 1 && !keyBeside; ++dy)
+                for (int dx = -1; dx <= 1 && !keyBeside; ++dx) keyBeside = drawnKey(x + dx, y + dy);
+            if (!keyBeside) off.append(QPoint(x, y));
+        }
+    }
+    return off;
 }

@@ -1,7 +1,12 @@
 #pragma once
 // Small helpers for tests on a real X server: sending keys and clicks through xdotool, which goes
-// through the server like a person's keyboard and mouse, and waiting for the program to react.
+// through the server like a person's keyboard and mouse, waiting for the program to react, and
+// looking at the screen in its own pixels.
 
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QRegion>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -20,3 +25,56 @@ QString activeX11Window();
 
 // Processes events until the condition holds or the time runs out.
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
+
+// The screen in its own pixels. On a screen that scales the program's windows (a desktop Xft.dpi
+// above 96, QT_SCALE_FACTOR) a logical pixel is screenRatio() device pixels wide, and xdotool, the
+// X server's shapes and screen grabs all count device pixels.
+qreal screenRatio();
+
+// A point of the logical desktop as xdotool's "x y" on the screen.
+QStringList screenPoint(const QPoint& logical);
+
+// The window's place on the screen in device pixels, as the X server has it.
+QRect nativeGeometry(const QWidget& window);
+
+// The window's bounding shape as the X server has it, in the window's device pixels; the whole
+// window when it has no shape.
+QRegion nativeShape(const QWidget& window);
+
+// The screen's pixels in a rectangle of device pixels that lies on the screen (a null image
+// otherwise).
+QImage screenPixels(const QRect& area);
+
+// What a colour-keyed window shows on the screen over a backdrop of one colour, taken at once:
+// the screen's pixels, the server's shape and the window's own drawing, all in device pixels.
+class KeyedWindowOnScreen {
+public:
+    KeyedWindowOnScreen(QWidget& window, const QColor& backdrop);
+
+    // Screen pixels of the window's area that show exactly the key colour.
+    int keyColouredPixels() const;
+
+    // Screen pixels that look like the key colour blended with another (a smoothly drawn edge on the
+    // key colour): red and blue both well above green. None of the windows' own colours is so.
+    int keyBlendedPixels() const;
+
+    // The device pixel in the middle of a logical pixel of the window: inside the shape and showing
+    // something other than the backdrop, or outside the shape with the backdrop showing through.
+    bool shows(const QPoint& inWindow) const;
+    bool letsThrough(const QPoint& inWindow) const;
+    QString describe(const QPoint& inWindow) const;
+
+    // Device pixels where the screen does not follow the window's drawing: a pixel drawn in the key
+    // colour that is not cut out, or a pixel drawn in any other colour that is cut out with no
+    // key-coloured pixel beside it. At most `most` of them.
+    QList<QPoint> offThePicture(int most = 10) const;
+
+private:
+    QPoint devicePixel(const QPoint& inWindow) const;
+
+    QImage screen_;   // the window's area of the screen
+    QImage drawn_;    // the window's own drawing
+    QRegion shape_;
+    QColor backdrop_;
+    qreal ratio_;
+};

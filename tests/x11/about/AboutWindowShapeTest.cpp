@@ -1,11 +1,14 @@
-// The About window on a real X server: its shape cuts it out of the screen, and it can be dragged.
+// The About window on a real X server: its shape cuts it out of the screen at the scale the
+// screen has (the same program runs on screens scaled 1, 1.25, 1.5 and 2), its torches never show
+// the key colour as they burn, and it can be dragged.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QScreen>
+#include <QTimer>
 
 #include "about/frmAbout.h"
+#include "support/Controls.h"
 #include "support/about/AboutFakes.h"
 #include "support/x11/X11Helpers.h"
 
@@ -23,42 +26,78 @@ public:
     }
 };
 
-QColor screenPixel(const QPoint& at) {
-    return QApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixelColor(0, 0);
-}
+// An About window shown over the backdrop, with its torches stopped so that the test moves them
+// on, one tick at a time.
+class AboutWindowOnScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(showAndWaitUntilActive(&below));
+        ASSERT_TRUE(showAndWaitUntilActive(&about));
+        control<QTimer>(about, QStringLiteral("tmrImg"))->stop();
+    }
+    bool followsThePicture() { return KeyedWindowOnScreen(about, Qt::green).offThePicture().isEmpty(); }
+
+    GreenBackdrop below;
+    RecordingMusic sound;
+    RecordingLinks links;
+    frmAbout about{fakeAboutContext(sound, links)};
+};
 
 }  // namespace
 
-TEST(AboutWindowOnScreen, IsCutOutByItsShapeAndMovesWhenDragged) {
-    GreenBackdrop below;
-    ASSERT_TRUE(showAndWaitUntilActive(&below));
-    RecordingMusic sound;
-    RecordingLinks links;
-    frmAbout about(fakeAboutContext(sound, links));
-    ASSERT_TRUE(showAndWaitUntilActive(&about));
-    const QPoint origin = about.geometry().topLeft();
+TEST_F(AboutWindowOnScreen, ShowsNoKeyColourAndItsShapeFollowsThePicture) {
+    about.tmrImg_Timer();  // a torch frame in both torch boxes
+    // The window manager shapes its frame after the window's own shape changed.
+    waitUntil([&] { return followsThePicture(); });
+    const KeyedWindowOnScreen seen(about, Qt::green);
+    EXPECT_EQ(seen.keyColouredPixels(), 0);
+    EXPECT_EQ(seen.keyBlendedPixels(), 0);
+    const QList<QPoint> off = seen.offThePicture();
+    EXPECT_TRUE(off.isEmpty()) << off.size() << " or more device pixels off the picture, the first at "
+                               << off.value(0).x() << "," << off.value(0).y();
 
     struct Case { QPoint inWindow; bool cutOut; };
     const Case cases[] = {
-        {QPoint(10, 300), true},   // outside the panel
-        {QPoint(30, 60), true},    // around a torch that has not burnt yet
-        {QPoint(150, 75), false},  // the panel's face
+        {QPoint(10, 300), true},    // outside the panel
+        {QPoint(5, 40), true},      // beside the left torch
+        {QPoint(32, 100), false},   // the left torch's handle
+        {QPoint(560, 100), false},  // the right torch's handle
+        {QPoint(150, 75), false},   // the panel's face
+        {QPoint(300, 5), false},    // the panel's white rim
+        {QPoint(4, 356), true},     // the window's bottom left corner
     };
-    for (const auto& c : cases) {
-        const QColor seen = screenPixel(origin + c.inWindow);
-        EXPECT_EQ(seen == QColor(Qt::green), c.cutOut) << c.inWindow.x() << "," << c.inWindow.y() << " " << seen.name().toStdString();
-    }
+    for (const auto& c : cases)
+        EXPECT_TRUE(c.cutOut ? seen.letsThrough(c.inWindow) : seen.shows(c.inWindow))
+            << seen.describe(c.inWindow).toStdString();
     // A grille lets the desktop through its gaps but shows its lattice.
-    int green = 0, other = 0;
-    for (int y = 110; y < 280; ++y) (screenPixel(origin + QPoint(100, y)) == QColor(Qt::green) ? green : other)++;
-    EXPECT_GT(green, 50);
-    EXPECT_GT(other, 10);
+    int through = 0, shown = 0;
+    for (int y = 110; y < 280; ++y) {
+        through += seen.letsThrough(QPoint(100, y));
+        shown += seen.shows(QPoint(100, y));
+    }
+    EXPECT_GT(through, 50);
+    EXPECT_GT(shown, 10);
+}
 
-    // Dragging the panel's face moves the window with the mouse.
+// Each tick changes the torches' shape: the screen must show no key colour at any moment, so it is
+// looked at as soon as the tick returns, before the program handles any other event.
+TEST_F(AboutWindowOnScreen, TorchTicksNeverShowTheKeyColour) {
+    for (int tick = 0; tick < 2 * frmAbout::TorchFrames; ++tick) {
+        about.tmrImg_Timer();
+        EXPECT_EQ(KeyedWindowOnScreen(about, Qt::green).keyColouredPixels(), 0) << "tick " << tick;
+    }
+    // And once the window manager has followed, the shape is the last frame's.
+    EXPECT_TRUE(waitUntil([&] { return followsThePicture(); }));
+}
+
+TEST_F(AboutWindowOnScreen, MovesWhenItsFaceIsDragged) {
+    const QPoint origin = about.geometry().topLeft();
+    // Steps that are whole device pixels at every scale the tests run at.
     const QPoint grip = origin + QPoint(150, 75);
-    ASSERT_TRUE(xdotool({"mousemove", QString::number(grip.x()), QString::number(grip.y()), "mousedown", "1"}));
-    ASSERT_TRUE(xdotool({"mousemove", "--sync", QString::number(grip.x() + 40), QString::number(grip.y() + 30)}));
-    ASSERT_TRUE(xdotool({"mousemove", "--sync", QString::number(grip.x() + 60), QString::number(grip.y() + 50), "mouseup", "1"}));
-    EXPECT_TRUE(waitUntil([&] { return about.geometry().topLeft() == origin + QPoint(60, 50); }))
+    ASSERT_TRUE(xdotool(QStringList{"mousemove"} + screenPoint(grip) + QStringList{"mousedown", "1"}));
+    ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + screenPoint(grip + QPoint(40, 32))));
+    ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + screenPoint(grip + QPoint(60, 48)) +
+                        QStringList{"mouseup", "1"}));
+    EXPECT_TRUE(waitUntil([&] { return about.geometry().topLeft() == origin + QPoint(60, 48); }))
         << about.geometry().x() << "," << about.geometry().y();
 }

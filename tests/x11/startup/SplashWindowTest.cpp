@@ -1,4 +1,6 @@
-// The splash and the hand-over to the main window on a real X server with a window manager.
+// The splash and the hand-over to the main window on a real X server with a window manager. The
+// same program runs on screens scaled 1, 1.25, 1.5 and 2 (Xft.dpi or QT_SCALE_FACTOR); the screen
+// is always 1024 x 768 logical pixels.
 
 #include <gtest/gtest.h>
 
@@ -14,9 +16,16 @@
 
 namespace {
 
-// A plain window under the splash that counts the clicks it receives.
+// A plain green window under the splash that counts the clicks it receives.
 class Backdrop : public QWidget {
 public:
+    Backdrop() {
+        QPalette green = palette();
+        green.setColor(QPalette::Window, Qt::green);
+        setPalette(green);
+        setAutoFillBackground(true);
+        setGeometry(100, 100, 800, 560);
+    }
     int clicks = 0;
 protected:
     void mousePressEvent(QMouseEvent*) override { ++clicks; }
@@ -44,19 +53,42 @@ protected:
 
 }  // namespace
 
+TEST_F(SplashWindowTest, ShowsNoKeyColourAndItsShapeFollowsThePicture) {
+    Backdrop below;
+    ASSERT_TRUE(showAndWaitUntilActive(&below));
+    openSplash();
+
+    const KeyedWindowOnScreen seen(*splash, Qt::green);
+    EXPECT_EQ(seen.keyColouredPixels(), 0);
+    EXPECT_EQ(seen.keyBlendedPixels(), 0);
+    const QList<QPoint> off = seen.offThePicture();
+    EXPECT_TRUE(off.isEmpty()) << off.size() << " or more device pixels off the picture, the first at "
+                               << off.value(0).x() << "," << off.value(0).y();
+    struct Case { QPoint inWindow; bool cutOut; };
+    const Case cases[] = {
+        {QPoint(2, 2), true},      // the picture's clear corner
+        {QPoint(477, 200), true},  // the strip right of the picture
+        {QPoint(236, 168), false}, // the padlock
+        {QPoint(236, 53), false},  // the shield's rim at its top
+        {QPoint(236, 300), false}, // the ribbon
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(c.cutOut ? seen.letsThrough(c.inWindow) : seen.shows(c.inWindow))
+            << seen.describe(c.inWindow).toStdString();
+}
+
 TEST_F(SplashWindowTest, SplashIsCentredAndClicksGoThroughItsCutOutParts) {
     Backdrop below;
-    below.setGeometry(100, 100, 800, 560);
     ASSERT_TRUE(showAndWaitUntilActive(&below));
 
     openSplash();
     EXPECT_EQ(splash->geometry().topLeft(), QPoint(272, 194));
 
     // (2, 2) inside the splash is see-through: the click lands on the window below.
-    ASSERT_TRUE(xdotool({"mousemove", "274", "196", "click", "1"}));
+    ASSERT_TRUE(xdotool(QStringList{"mousemove"} + screenPoint(QPoint(274, 196)) + QStringList{"click", "1"}));
     EXPECT_TRUE(waitUntil([&] { return below.clicks == 1; }));
     // The picture itself takes the click, and a click does not close the splash.
-    ASSERT_TRUE(xdotool({"mousemove", "512", "300", "click", "1"}));
+    ASSERT_TRUE(xdotool(QStringList{"mousemove"} + screenPoint(QPoint(512, 300)) + QStringList{"click", "1"}));
     EXPECT_EQ(below.clicks, 1);
     EXPECT_TRUE(splash->isVisible());
     EXPECT_EQ(mainWindow, nullptr);

@@ -1,0 +1,19 @@
+#pragma once
+// The program's pictures, compiled in as Qt resources, in the drawing that suits the screen.
+
+#include <QPixmap>
+#include <QString>
+
+namespace pictures {
+
+// The name of a picture's drawing at twice the density, as Qt names them and always a PNG (Qt reads
+// a large GIF several times slower): "torch0.png" gives "torch0@2x.png", "splash.gif" gives
+// "splash@2x.png".
+QString atTwiceTheDensity(const QString& name);
+
+// The picture ":/<name>". On a screen with more than one device pixel to each logical pixel it is
+// the drawing at twice the density, where there is one, so that it shows sharp there. Either way
+// its logical size is the plain picture's: the @2x drawing has a device pixel ratio of 2.
+QPixmap load(const QString& name, qreal devicePixelRatio);
+
+}  // namespace pictures
