@@ -182,3 +182,13 @@ QList<QPoint> KeyedWindowOnScreen::offThePicture(int most) const {
     }
     return off;
 }
+
+::testing::AssertionResult KeyedWindowOnScreen::showsOnlyThePicture() const {
+    const int keyed = keyColouredPixels(), blended = keyBlendedPixels();
+    const QList<QPoint> off = offThePicture();
+    if (keyed == 0 && blended == 0 && off.isEmpty()) return ::testing::AssertionSuccess();
+    auto failure = ::testing::AssertionFailure() << keyed << " key-coloured and " << blended << " key-blended pixels; "
+                                                 << off.size() << " or more device pixels off the picture";
+    if (!off.isEmpty()) failure << ", the first at " << off.first().x() << "," << off.first().y();
+    return failure;
+}

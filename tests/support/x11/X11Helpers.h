@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <functional>
 
+#include <gtest/gtest.h>
+
 class QWidget;
 
 // Runs xdotool with the arguments and waits for it, processing the program's events meanwhile.
@@ -68,6 +70,10 @@ public:
     // colour that is not cut out, or a pixel drawn in any other colour that is cut out with no
     // key-coloured pixel beside it. At most `most` of them.
     QList<QPoint> offThePicture(int most = 10) const;
+
+    // True when the screen shows no key-coloured and no key-blended pixel of the window and its
+    // shape follows its drawing; otherwise the counts and the first pixel off the picture.
+    ::testing::AssertionResult showsOnlyThePicture() const;
 
 private:
     QPoint devicePixel(const QPoint& inWindow) const;

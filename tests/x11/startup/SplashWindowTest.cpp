@@ -59,11 +59,7 @@ TEST_F(SplashWindowTest, ShowsNoKeyColourAndItsShapeFollowsThePicture) {
     openSplash();
 
     const KeyedWindowOnScreen seen(*splash, Qt::green);
-    EXPECT_EQ(seen.keyColouredPixels(), 0);
-    EXPECT_EQ(seen.keyBlendedPixels(), 0);
-    const QList<QPoint> off = seen.offThePicture();
-    EXPECT_TRUE(off.isEmpty()) << off.size() << " or more device pixels off the picture, the first at "
-                               << off.value(0).x() << "," << off.value(0).y();
+    EXPECT_TRUE(seen.showsOnlyThePicture());
     struct Case { QPoint inWindow; bool cutOut; };
     const Case cases[] = {
         {QPoint(2, 2), true},      // the picture's clear corner
