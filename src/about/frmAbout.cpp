@@ -97,6 +97,7 @@ frmAbout::frmAbout(AboutContext context, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       context_(std::move(context)),
       music_(context_.music ? *context_.music : MusicSystem::standard()),
+      musicThread_(context_.musicThread ? context_.musicThread : music::runOnMusicThread),
       links_(context_.links ? *context_.links : LinkOpener::desktop()),
       facts_(context_.facts ? *context_.facts : facts::thisComputer()) {
     setObjectName(QStringLiteral("frmAbout"));
@@ -117,6 +118,9 @@ frmAbout::frmAbout(AboutContext context, QWidget* parent)
     tmrImg->setObjectName(QStringLiteral("tmrImg"));
     tmrImg->setInterval(TorchMilliseconds);
     connect(tmrImg, &QTimer::timeout, this, &frmAbout::tmrImg_Timer);
+    countWatch_ = new QTimer(this);
+    countWatch_->setInterval(CountWatchMilliseconds);
+    connect(countWatch_, &QTimer::timeout, this, &frmAbout::checkDeviceCount);
     tmrAbout = new QTimer(this);
     tmrAbout->setObjectName(QStringLiteral("tmrAbout"));
     tmrAbout->setInterval(RefreshMilliseconds);
@@ -263,8 +267,29 @@ void frmAbout::Form_Load() {
     lblAutor->setText(QString::fromStdString(about::makerLabel(context_.today().year())));
     shapedwindow::makeColourKeyed(*this);
     TorchFrame = 0;
-    SoundDeviceCount = static_cast<std::int16_t>(music_.deviceCount());
-    if (SoundDeviceCount > 0) music_.PlayTune(music::TuneResourceId, 0, 0);
+    // The device count and the tune's start wait on the sound system, so they run on the music
+    // thread; the count comes back to the window when it is known.
+    MusicSystem& music = music_;
+    musicThread_([&music, found = devicesFound_] {
+        const int count = music.deviceCount();
+        if (count > 0) music.PlayTune(music::TuneResourceId, 0, 0);
+        found->store(count);
+    });
+    countWatch_->start();
+    checkDeviceCount();  // a count that is there already is taken at once
+}
+
+// Looks every few milliseconds whether the music thread has counted the devices.
+void frmAbout::checkDeviceCount() {
+    const int count = devicesFound_->load();
+    if (count < 0) return;
+    countWatch_->stop();
+    soundDevicesCounted(count);
+}
+
+void frmAbout::soundDevicesCounted(int count) {
+    SoundDeviceCount = static_cast<std::int16_t>(count);
+    if (activatedSinceShown_) showReport();  // its sound card line
 }
 
 void frmAbout::Form_Unload() {
@@ -272,7 +297,11 @@ void frmAbout::Form_Unload() {
     unloaded_ = true;
     tmrImg->stop();
     tmrAbout->stop();
-    if (SoundDeviceCount > 0) music_.PlayTune(0, 0, 0);
+    MusicSystem& music = music_;
+    countWatch_->stop();
+    musicThread_([&music, found = devicesFound_] {
+        if (found->load() > 0) music.PlayTune(0, 0, 0);
+    });
 }
 
 void frmAbout::done(int result) {
@@ -344,10 +373,11 @@ void frmAbout::cmdSound_Click() {
     const auto step = music::musicButtonStep(cmdSound->text().toStdString());
     if (!step) return;
     cmdSound->setText(QString::fromUtf8(step->caption.data(), static_cast<qsizetype>(step->caption.size())));
+    MusicSystem& music = music_;
     if (step->call == music::TuneCall::Pause)
-        music_.PauseTune();
+        musicThread_([&music] { music.PauseTune(); });
     else
-        music_.ResumeTune();
+        musicThread_([&music] { music.ResumeTune(); });
 }
 
 void frmAbout::imgWin_Click() {

@@ -8,9 +8,12 @@
 #include <QDialog>
 #include <QIcon>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
+#include "music/MusicThread.h"
 #include "platform/facts/SystemFacts.h"
 
 class ClickableLabel;
@@ -25,6 +28,8 @@ class TextBox;
 // What the window reaches outside the program through; tests replace each part.
 struct AboutContext {
     MusicSystem* music = nullptr;  // the standard one when null
+    // Where the window's calls to the music run; the program's music thread when empty.
+    std::function<void(music::MusicCall)> musicThread;
     LinkOpener* links = nullptr;   // the desktop's when null
     facts::SystemFacts* facts = nullptr;  // this computer's when null
     std::function<QDate()> today = &QDate::currentDate;
@@ -96,9 +101,18 @@ private:
     void DragWindow(const QMouseEvent& press);
     void imgWin_Click();
     void cmdSound_Click();
+    void checkDeviceCount();
+    void soundDevicesCounted(int count);
+    void showReport();
 
     AboutContext context_;
     MusicSystem& music_;
+    std::function<void(music::MusicCall)> musicThread_;
+    // The device count as the music thread found it (-1 until then), for the window and for the
+    // calls that follow on that thread.
+    std::shared_ptr<std::atomic<int>> devicesFound_ = std::make_shared<std::atomic<int>>(-1);
+    QTimer* countWatch_ = nullptr;
+    static constexpr int CountWatchMilliseconds = 10;
     LinkOpener& links_;
     facts::SystemFacts& facts_;
     bool unloaded_ = false;

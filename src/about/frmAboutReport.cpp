@@ -52,6 +52,10 @@ void frmAbout::changeEvent(QEvent* event) {
 // Everything is read afresh at each activation; the report goes to the box in one assignment.
 void frmAbout::Form_Activate() {
     picIcon->setPixmap(context_.mainIcon.pixmap(32, 32));
+    showReport();
+}
+
+void frmAbout::showReport() {
     txtDatos->setText(toCodePage(report::buildReport(facts_.machine(), SoundDeviceCount, facts_.separators())));
 }
 

@@ -75,6 +75,7 @@ inline AboutContext fakeAboutContext(RecordingMusic& music, RecordingLinks& link
                                      FakeSystemFacts& facts = sharedFakeFacts()) {
     AboutContext context;
     context.music = &music;
+    context.musicThread = [](music::MusicCall call) { call(); };  // in step with the test
     context.links = &links;
     context.facts = &facts;
     context.today = [] { return QDate(2026, 12, 31); };

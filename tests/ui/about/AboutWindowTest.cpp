@@ -5,6 +5,9 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <functional>
 #include <memory>
 
@@ -137,6 +140,49 @@ TEST_F(AboutWindowTest, EnterAndEscCloseFromTheBoxesAndEnterPressesAFocusedButto
     QTest::keyClick(button("cmdSound"), Qt::Key_Return);
     EXPECT_EQ(button("cmdSound")->text(), QStringLiteral("V"));
     EXPECT_TRUE(about->isVisible());
+}
+
+// A sound system that does not answer until the test lets it: the count, like a sound server that
+// hangs, holds only the music thread.
+class SlowMusic : public RecordingMusic {
+public:
+    SlowMusic() : RecordingMusic(1) {}
+    int deviceCount() override {
+        std::unique_lock lock(mutex_);
+        answer_.wait(lock, [this] { return answered_; });
+        return RecordingMusic::deviceCount();
+    }
+    void answer() {
+        {
+            const std::lock_guard lock(mutex_);
+            answered_ = true;
+        }
+        answer_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable answer_;
+    bool answered_ = false;
+};
+
+TEST(AboutWindowMusic, TheWindowOpensAtOnceWhileTheSoundSystemDoesNotAnswer) {
+    SlowMusic music;
+    RecordingLinks links;
+    AboutContext context = fakeAboutContext(music, links);
+    context.musicThread = {};  // the program's own music thread
+    frmAbout about(std::move(context));
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    QTest::qWait(50);
+    EXPECT_EQ(about.SoundDeviceCount, 0);  // not counted yet, and the window goes on
+    music.answer();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return about.SoundDeviceCount == 1; }));
+    about.close();
+    auto settled = std::make_shared<std::atomic<bool>>(false);
+    music::runOnMusicThread([settled] { settled->store(true); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settled->load(); }));
+    EXPECT_EQ(music.calls, (std::vector<std::string>{"PlayTune(101,0,0)", "PlayTune(0,0,0)"}));
 }
 
 TEST_F(AboutWindowTest, MusicStartsAndStopsOnlyWithASoundDevice) {

@@ -8,9 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <atomic>
+#include <memory>
 
 #include "about/SymbolButton.h"
 #include "about/frmAbout.h"
+#include "music/MusicThread.h"
 #include "support/Controls.h"
 #include "support/about/AboutFakes.h"
 
@@ -42,6 +45,14 @@ void openAndClose(RecordingLinks& links) {
     about.close();
 }
 
+// Waits until the music thread has run every call given so far (the tune stopped, its player
+// thread ended).
+bool musicSettled() {
+    auto settled = std::make_shared<std::atomic<bool>>(false);
+    music::runOnMusicThread([settled] { settled->store(true); });
+    return QTest::qWaitFor([&] { return settled->load(); }, 30000);
+}
+
 }  // namespace
 
 // Measured here: after the first 100 openings the resident size grows by about 3.4 MiB over the next
@@ -53,6 +64,7 @@ TEST(AboutSoak, ThreeHundredOpeningsAndTwoHundredToggles) {
     ASSERT_EQ(qgetenv("SDL_AUDIODRIVER"), QByteArray("disk"));
     RecordingLinks links;
     openAndClose(links);  // the first opening loads what stays loaded: fonts, pictures, SDL
+    ASSERT_TRUE(musicSettled());
     const qsizetype threads = threadCount();
     const qsizetype files = openFiles();
 
@@ -61,6 +73,7 @@ TEST(AboutSoak, ThreeHundredOpeningsAndTwoHundredToggles) {
         openAndClose(links);
         if (opening == 100) after100 = residentKiB();
     }
+    ASSERT_TRUE(musicSettled());
     EXPECT_EQ(threadCount(), threads);
     EXPECT_EQ(openFiles(), files);
     EXPECT_LT(residentKiB() - after100, GrowthMarginKiB) << "after 100: " << after100 << " KiB";
@@ -70,7 +83,7 @@ TEST(AboutSoak, ThreeHundredOpeningsAndTwoHundredToggles) {
     frmAbout about(std::move(context));
     about.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
-    ASSERT_GT(about.SoundDeviceCount, 0) << "the disk driver counts as a device";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return about.SoundDeviceCount > 0; })) << "the disk driver is a device";
     auto* music = control<SymbolButton>(about, QStringLiteral("cmdSound"));
     for (int toggle = 0; toggle < 200; ++toggle) {
         music->click();
@@ -78,7 +91,7 @@ TEST(AboutSoak, ThreeHundredOpeningsAndTwoHundredToggles) {
     }
     EXPECT_EQ(music->text(), QStringLiteral("U"));  // an even number of toggles: playing again
     about.close();
-    QApplication::processEvents();
+    ASSERT_TRUE(musicSettled());
     EXPECT_EQ(threadCount(), threads);
     EXPECT_EQ(openFiles(), files);
 }
