@@ -76,7 +76,11 @@ TEST(AboutSoak, ThreeHundredOpeningsAndTwoHundredToggles) {
     ASSERT_TRUE(musicSettled());
     EXPECT_EQ(threadCount(), threads);
     EXPECT_EQ(openFiles(), files);
+#ifndef __SANITIZE_ADDRESS__  // AddressSanitizer holds freed memory back: the resident size tells nothing there
     EXPECT_LT(residentKiB() - after100, GrowthMarginKiB) << "after 100: " << after100 << " KiB";
+#else
+    (void)after100;
+#endif
 
     AboutContext context;
     context.links = &links;
