@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "dialogs/FilterRules.h"
+#include "dialogs/PlainFileIcons.h"
 #include "dialogs/cmmDialog.h"
 #include "platform/MessageBox.h"
 
@@ -14,6 +15,7 @@ FileDialog::FileDialog(QWidget* owner, AcceptMode mode, std::string dialogFilter
     setOptions(DontUseNativeDialog | DontConfirmOverwrite);
     setAcceptMode(mode);
     setFileMode(mode == AcceptOpen ? ExistingFile : AnyFile);
+    setIconProvider(&PlainFileIcons::forDialogs());
     // Qualified: inside QFileDialog, FileType names one of its labels.
     for (const cmmDialog::FileType& type : fileTypes(dialogFilter_))
         typeNames_ << QString::fromStdString(nameFilter(type));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractFileIconProvider>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <ostream>
+#include <sys/stat.h>
 
 #include "dialogs/cmmDialog.h"
 #include "support/ModalScript.h"
@@ -275,6 +277,28 @@ TEST_F(FileDialogs, ASavedNameIsUsedExactlyAsTyped) {
         EXPECT_TRUE(script.finished()) << c.typed.toStdString() << script.unexpected().join(u'|').toStdString();
         EXPECT_EQ(chosen, path(c.chosen)) << c.typed.toStdString();
     }
+}
+
+// The dialog tells files apart by their listing only: a file whose first bytes say "PDF" and a
+// FIFO with no writer are listed without being read (reading would stall on /proc or a FIFO).
+TEST_F(FileDialogs, TheListingReadsNoFileContents) {
+    QFile pdfLike(path(QStringLiteral("informe")));
+    ASSERT_TRUE(pdfLike.open(QIODevice::WriteOnly));
+    pdfLike.write("%PDF-1.4\n");
+    pdfLike.close();
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path(QStringLiteral("tuberia"))).constData(), 0600), 0);
+    ModalScript script;
+    QString pdfType, fifoType;
+    script.onFileDialog([&](QFileDialog& dialog) {
+        pdfType = dialog.iconProvider()->type(QFileInfo(path(QStringLiteral("informe"))));
+        fifoType = dialog.iconProvider()->type(QFileInfo(path(QStringLiteral("tuberia"))));
+        ModalScript::pressCancel(dialog);
+    });
+    QString filter = TextFilter;
+    EXPECT_EQ(ShowOpen(nullptr, filter, OpenTitle, folder.path(), {}, 0), QString());
+    EXPECT_TRUE(script.finished());
+    EXPECT_EQ(pdfType, QStringLiteral("Archivo"));
+    EXPECT_EQ(fifoType, QStringLiteral("Archivo"));
 }
 
 TEST_F(FileDialogs, LongPathsAreNotCut) {
