@@ -47,28 +47,28 @@ ModalScript& ModalScript::onBox(std::function<void(QWidget&)> action) {
 }
 
 ModalScript& ModalScript::answerBox(const QString& answer, BoxSeen* seen) {
-    state_->steps.push_back({[](QWidget* top) { return qobject_cast<QFileDialog*>(top) == nullptr; },
-                             [answer, seen](QWidget* top) {
-                                 BoxSeen record;
-                                 record.shown = true;
-                                 record.title = top->windowTitle();
-                                 QList<QAbstractButton*> buttons = top->findChildren<QAbstractButton*>();
-                                 if (auto* box = qobject_cast<QMessageBox*>(top)) {
-                                     record.text = box->text();
-                                     record.icon = box->icon();
-                                     if (box->defaultButton()) record.defaultButton = box->defaultButton()->text();
-                                     buttons = box->buttons();
-                                 }
-                                 QAbstractButton* chosen = nullptr;
-                                 for (QAbstractButton* button : buttons) {
-                                     record.buttons << button->text();
-                                     if (button->text() == answer) chosen = button;
-                                 }
-                                 if (seen) *seen = record;
-                                 if (chosen) chosen->click();
-                                 else top->close();
-                             }});
-    return *this;
+    return onBox([answer, seen](QWidget& box) {
+        BoxSeen record;
+        record.shown = true;
+        record.title = box.windowTitle();
+        QList<QAbstractButton*> buttons = box.findChildren<QAbstractButton*>();
+        if (auto* message = qobject_cast<QMessageBox*>(&box)) {
+            record.text = message->text();
+            record.icon = message->icon();
+            if (message->defaultButton()) record.defaultButton = message->defaultButton()->text();
+            buttons = message->buttons();
+        }
+        QAbstractButton* chosen = nullptr;
+        for (QAbstractButton* button : buttons) {
+            record.buttons << button->text();
+            if (button->text() == answer) chosen = button;
+        }
+        if (seen) *seen = record;
+        if (chosen)
+            chosen->click();
+        else
+            box.close();
+    });
 }
 
 void ModalScript::poll(std::shared_ptr<State> state) {

@@ -7,14 +7,24 @@
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
 #include <memory>
 
 #include "about/SymbolButton.h"
 #include "about/frmAbout.h"
+#include "music/MusicThread.h"
 #include "platform/ClickableLabel.h"
 #include "platform/TextBox.h"
 #include "support/Controls.h"
 #include "support/about/AboutFakes.h"
+
+// Waits until the program's music thread has run every call given so far (a tune stopped, its
+// player's thread ended).
+inline bool waitUntilMusicSettled() {
+    auto settled = std::make_shared<std::atomic<bool>>(false);
+    music::runOnMusicThread([settled] { settled->store(true); });
+    return QTest::qWaitFor([&] { return settled->load(); }, 30000);
+}
 
 class AboutWindowFixture : public ::testing::Test {
 protected:

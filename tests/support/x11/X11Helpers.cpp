@@ -14,6 +14,16 @@
 
 #include "platform/ShapedWindow.h"
 
+GreenBackdrop::GreenBackdrop() {
+    QPalette green = palette();
+    green.setColor(QPalette::Window, Qt::green);
+    setPalette(green);
+    setAutoFillBackground(true);
+    setGeometry(100, 100, 820, 560);
+}
+
+void GreenBackdrop::mousePressEvent(QMouseEvent*) { ++clicks; }
+
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs) {
     QElapsedTimer clock;
     clock.start();

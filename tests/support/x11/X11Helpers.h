@@ -9,11 +9,23 @@
 #include <QRegion>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <functional>
 
 #include <gtest/gtest.h>
 
 class QWidget;
+
+// A plain green window under the window a test looks at, so that what shows through is known; it
+// counts the clicks it receives.
+class GreenBackdrop : public QWidget {
+public:
+    GreenBackdrop();
+    int clicks = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
 
 // Runs xdotool with the arguments and waits for it, processing the program's events meanwhile.
 bool xdotool(const QStringList& arguments);

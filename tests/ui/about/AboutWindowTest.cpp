@@ -179,9 +179,7 @@ TEST(AboutWindowMusic, TheWindowOpensAtOnceWhileTheSoundSystemDoesNotAnswer) {
     music.answer();
     EXPECT_TRUE(QTest::qWaitFor([&] { return about.SoundDeviceCount == 1; }));
     about.close();
-    auto settled = std::make_shared<std::atomic<bool>>(false);
-    music::runOnMusicThread([settled] { settled->store(true); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return settled->load(); }));
+    ASSERT_TRUE(waitUntilMusicSettled());
     EXPECT_EQ(music.calls, (std::vector<std::string>{"PlayTune(101,0,0)", "PlayTune(0,0,0)"}));
 }
 

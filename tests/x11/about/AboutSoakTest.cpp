@@ -8,14 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
-#include <atomic>
-#include <memory>
 
 #include "about/SymbolButton.h"
 #include "about/frmAbout.h"
-#include "music/MusicThread.h"
 #include "support/Controls.h"
 #include "support/about/AboutFakes.h"
+#include "support/about/AboutWindowFixture.h"
 
 namespace {
 
@@ -45,14 +43,6 @@ void openAndClose(RecordingLinks& links) {
     about.close();
 }
 
-// Waits until the music thread has run every call given so far (the tune stopped, its player
-// thread ended).
-bool musicSettled() {
-    auto settled = std::make_shared<std::atomic<bool>>(false);
-    music::runOnMusicThread([settled] { settled->store(true); });
-    return QTest::qWaitFor([&] { return settled->load(); }, 30000);
-}
-
 }  // namespace
 
 // Measured here: after the first 100 openings the resident size grows by about 3.4 MiB over the next
@@ -64,7 +54,7 @@ TEST(AboutSoak, ThreeHundredOpeningsAndTwoHundredToggles) {
     ASSERT_EQ(qgetenv("SDL_AUDIODRIVER"), QByteArray("disk"));
     RecordingLinks links;
     openAndClose(links);  // the first opening loads what stays loaded: fonts, pictures, SDL
-    ASSERT_TRUE(musicSettled());
+    ASSERT_TRUE(waitUntilMusicSettled());
     const qsizetype threads = threadCount();
     const qsizetype files = openFiles();
 
@@ -73,7 +63,7 @@ TEST(AboutSoak, ThreeHundredOpeningsAndTwoHundredToggles) {
         openAndClose(links);
         if (opening == 100) after100 = residentKiB();
     }
-    ASSERT_TRUE(musicSettled());
+    ASSERT_TRUE(waitUntilMusicSettled());
     EXPECT_EQ(threadCount(), threads);
     EXPECT_EQ(openFiles(), files);
 #ifndef __SANITIZE_ADDRESS__  // AddressSanitizer holds freed memory back: the resident size tells nothing there
@@ -95,7 +85,7 @@ TEST(AboutSoak, ThreeHundredOpeningsAndTwoHundredToggles) {
     }
     EXPECT_EQ(music->text(), QStringLiteral("U"));  // an even number of toggles: playing again
     about.close();
-    ASSERT_TRUE(musicSettled());
+    ASSERT_TRUE(waitUntilMusicSettled());
     EXPECT_EQ(threadCount(), threads);
     EXPECT_EQ(openFiles(), files);
 }

@@ -14,17 +14,6 @@
 
 namespace {
 
-// A plain green window under the About window, so that what shows through is known.
-class GreenBackdrop : public QWidget {
-public:
-    GreenBackdrop() {
-        QPalette green = palette();
-        green.setColor(QPalette::Window, Qt::green);
-        setPalette(green);
-        setAutoFillBackground(true);
-        setGeometry(100, 100, 820, 560);
-    }
-};
 
 // An About window shown over the backdrop, with its torches stopped so that the test moves them
 // on, one tick at a time.

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
 #include <memory>
@@ -16,20 +15,6 @@
 
 namespace {
 
-// A plain green window under the splash that counts the clicks it receives.
-class Backdrop : public QWidget {
-public:
-    Backdrop() {
-        QPalette green = palette();
-        green.setColor(QPalette::Window, Qt::green);
-        setPalette(green);
-        setAutoFillBackground(true);
-        setGeometry(100, 100, 800, 560);
-    }
-    int clicks = 0;
-protected:
-    void mousePressEvent(QMouseEvent*) override { ++clicks; }
-};
 
 class SplashWindowTest : public ::testing::Test {
 protected:
@@ -54,7 +39,7 @@ protected:
 }  // namespace
 
 TEST_F(SplashWindowTest, ShowsNoKeyColourAndItsShapeFollowsThePicture) {
-    Backdrop below;
+    GreenBackdrop below;
     ASSERT_TRUE(showAndWaitUntilActive(&below));
     openSplash();
 
@@ -74,7 +59,7 @@ TEST_F(SplashWindowTest, ShowsNoKeyColourAndItsShapeFollowsThePicture) {
 }
 
 TEST_F(SplashWindowTest, SplashIsCentredAndClicksGoThroughItsCutOutParts) {
-    Backdrop below;
+    GreenBackdrop below;
     ASSERT_TRUE(showAndWaitUntilActive(&below));
 
     openSplash();
