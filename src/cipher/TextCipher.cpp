@@ -30,7 +30,7 @@ static_assert(arithmeticMatchesLookup(), "the ROT13 arithmetic must agree with t
 constexpr unsigned char TopBit = 0x80;
 
 template <typename Map>
-void mapInPlace(std::string& text, Map map) {
+void mapInPlace(std::span<char> text, Map map) {
     auto* bytes = reinterpret_cast<unsigned char*>(text.data());
     const std::size_t size = text.size();
     for (std::size_t i = 0; i < size; ++i) bytes[i] = map(bytes[i]);
@@ -65,7 +65,7 @@ std::string xorWithKey(std::string_view text) {
 // The top-bit and key stages are both exclusive-ors, so together they are one exclusive-or.
 std::string encryptText(std::string_view plain) { return mapBytes(plain, encryptByte); }
 std::string decryptText(std::string_view encrypted) { return mapBytes(encrypted, decryptByte); }
-void encryptInPlace(std::string& text) { mapInPlace(text, encryptByte); }
-void decryptInPlace(std::string& text) { mapInPlace(text, decryptByte); }
+void encryptInPlace(std::span<char> text) { mapInPlace(text, encryptByte); }
+void decryptInPlace(std::span<char> text) { mapInPlace(text, decryptByte); }
 
 }  // namespace cipher

@@ -9,6 +9,7 @@
 // Encrypting runs 1, 2, 3; decrypting runs 3, 2, 1. The output always has the input's length and
 // byte i of the output depends only on byte i of the input. Any length is accepted.
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -28,8 +29,9 @@ std::string xorWithKey(std::string_view text);
 std::string encryptText(std::string_view plain);
 std::string decryptText(std::string_view encrypted);
 
-// The same, on the text itself: for large texts, where a copy would cost as much as the cipher.
-void encryptInPlace(std::string& text);
-void decryptInPlace(std::string& text);
+// The same, on the text itself: for large texts and streams, where a copy would cost as much as
+// the cipher.
+void encryptInPlace(std::span<char> text);
+void decryptInPlace(std::span<char> text);
 
 }  // namespace cipher

@@ -16,14 +16,6 @@
 namespace textfiles {
 namespace {
 
-constexpr char CR = '\r';
-constexpr char LF = '\n';
-constexpr std::string_view LineBreak = "\r\n";
-
-const QString OpenFailedText = QStringLiteral("No se pudo abrir el archivo %1: %2");
-const QString ReadFailedText = QStringLiteral("No se pudo leer el archivo %1: %2");
-const QString SaveFailedText = QStringLiteral("No se pudo guardar el archivo %1: %2");
-
 LoadResult Failed(Failure failure, const QString& path, const QString& reason) {
     return {{}, FileError{failure, path, reason}};
 }
@@ -31,14 +23,7 @@ LoadResult Failed(Failure failure, const QString& path, const QString& reason) {
 QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 // Why a file that is not a regular one cannot be a pane's text; empty for a regular file.
-QString notARegularFile(const struct stat& facts) {
-    if (S_ISREG(facts.st_mode)) return {};
-    if (S_ISDIR(facts.st_mode)) return QStringLiteral("es una carpeta, no un archivo");
-    if (S_ISFIFO(facts.st_mode)) return QStringLiteral("es una tubería con nombre, no un archivo");
-    if (S_ISSOCK(facts.st_mode)) return QStringLiteral("es un socket, no un archivo");
-    if (S_ISCHR(facts.st_mode) || S_ISBLK(facts.st_mode)) return QStringLiteral("es un dispositivo, no un archivo");
-    return QStringLiteral("no es un archivo normal");
-}
+QString refusedKind(const struct stat& facts) { return QString::fromUtf8(notARegularFile(facts.st_mode)); }
 
 // Writes until every byte is out; a short write is retried, so that a failure comes back with
 // the system's reason.
@@ -53,48 +38,9 @@ bool WriteAll(QFileDevice& file, std::string_view bytes) {
 
 }  // namespace
 
-std::string sourcePaneText(std::string_view bytes) {
-    std::string text;
-    text.reserve(bytes.size());
-    bool endsWithLineEnd = false;
-    for (std::size_t at = 0; at < bytes.size(); ++at) {
-        const char c = bytes[at];
-        endsWithLineEnd = c == CR || c == LF;
-        if (!endsWithLineEnd) {
-            text += c;
-            continue;
-        }
-        if (c == CR && at + 1 < bytes.size() && bytes[at + 1] == LF) ++at;
-        text += LineBreak;
-    }
-    // A line end at the very end of the file closes the last line; no empty line follows it.
-    if (endsWithLineEnd) text.resize(text.size() - LineBreak.size());
-    return text;
-}
-
-std::string resultPaneText(std::string_view bytes) {
-    if (bytes.ends_with(LineBreak)) bytes.remove_suffix(LineBreak.size());
-    return std::string(bytes);
-}
-
-std::string fileBytes(std::string_view paneText) { return std::string(paneText) + std::string(LineBreak); }
-
-PaneText toPane(Pane pane, std::string_view fileStart) {
-    PaneText result{pane == Pane::Source ? sourcePaneText(fileStart) : resultPaneText(fileStart)};
-    if (result.text.size() <= PaneLimit) return result;
-    std::size_t kept = PaneLimit;
-    // Every CR of the source pane's text is the first half of a line break.
-    if (pane == Pane::Source && result.text[kept - 1] == CR) --kept;
-    result.text.resize(kept);
-    result.truncated = true;
-    return result;
-}
-
 QString errorMessage(const FileError& error) {
-    const QString& text = error.failure == Failure::Open   ? OpenFailedText
-                          : error.failure == Failure::Read ? ReadFailedText
-                                                           : SaveFailedText;
-    return text.arg(QDir::toNativeSeparators(error.path), error.reason);
+    return QString::fromStdString(failureMessage(error.failure, QDir::toNativeSeparators(error.path).toStdString(),
+                                                 error.reason.toStdString()));
 }
 
 // The file is opened without blocking (a FIFO or a terminal device would otherwise hold the window
@@ -103,12 +49,12 @@ LoadResult loadPane(Pane pane, const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     struct stat facts {};
     // A socket cannot even be opened: its kind is told from the name first.
-    if (::stat(name.constData(), &facts) == 0 && !notARegularFile(facts).isEmpty())
-        return Failed(Failure::Open, path, notARegularFile(facts));
+    if (::stat(name.constData(), &facts) == 0 && !refusedKind(facts).isEmpty())
+        return Failed(Failure::Open, path, refusedKind(facts));
     const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) return Failed(Failure::Open, path, systemReason(errno));
     // The name may have changed hands between the two looks: the open file decides.
-    const QString refused = ::fstat(descriptor, &facts) != 0 ? systemReason(errno) : notARegularFile(facts);
+    const QString refused = ::fstat(descriptor, &facts) != 0 ? systemReason(errno) : refusedKind(facts);
     if (!refused.isEmpty()) {
         ::close(descriptor);
         return Failed(Failure::Open, path, refused);
@@ -183,7 +129,7 @@ std::optional<FileError> savePane(const QString& path, std::string_view paneText
     const QByteArray name = QFile::encodeName(path);
     struct stat old {};
     const bool exists = ::stat(name.constData(), &old) == 0;  // a link's target: the link stays
-    if (exists && !notARegularFile(old).isEmpty()) return FileError{Failure::Save, path, notARegularFile(old)};
+    if (exists && !refusedKind(old).isEmpty()) return FileError{Failure::Save, path, refusedKind(old)};
     const auto inPlace = [&]() -> std::optional<FileError> {
         if (const auto reason = rewriteInPlace(name, bytes, old.st_size)) return FileError{Failure::Save, path, *reason};
         return std::nullopt;
@@ -227,7 +173,7 @@ bool isInstalledProgramFolder(const QString& folder, const QString& installPrefi
         QStringLiteral("/usr"), QStringLiteral("/bin"), QStringLiteral("/sbin"), QStringLiteral("/lib"),
         QStringLiteral("/lib64"), QStringLiteral("/opt"), QStringLiteral("/etc"), QStringLiteral("/var"),
         QStringLiteral("/snap"), QStringLiteral("/app"), QStringLiteral("/nix"), QStringLiteral("/gnu")};
-    return within(installPrefix + QStringLiteral("/bin")) ||
+    return within(installPrefix + QStringLiteral("/bin")) || within(installPrefix + QStringLiteral("/libexec")) ||
            std::any_of(std::begin(SystemFolders), std::end(SystemFolders), within);
 }
 

@@ -85,6 +85,36 @@ TEST_F(TextFiles, LoadKeepsTheLinesInTheSourcePaneAndTheBytesInTheResultPane) {
     }
 }
 
+// The command line reads files of any size in blocks: wherever a block ends, even between the
+// CR and the LF of one line end, the pane's text is the one of the whole file.
+TEST(PaneTextStream, BlocksGiveTheTextOfTheWholeFileWhereverTheyEnd) {
+    const std::string files[] = {
+        "",   "\r", "\n", "\r\n", "\r\n\r\n", "\n\r", "a\r\nb\r\n", "a\rb\r", "a\n\rb\r", "\r\r\n\n",
+        "sin fin", "x\r\n" + allCodes() + "\r\n",
+        // longer than the sixteen bytes looked at in one step, line ends on both sides of each step
+        std::string(15, 'a') + "\r\n" + std::string(31, 'b') + "\r" + std::string(17, 'c') + "\n\n",
+    };
+    for (const std::string& file : files) {
+        SCOPED_TRACE(testing::PrintToString(file));
+        for (const Pane pane : {Pane::Source, Pane::Result}) {
+            const std::string whole = pane == Pane::Source ? sourcePaneText(file) : resultPaneText(file);
+            for (std::size_t split = 0; split <= file.size(); ++split) {
+                PaneTextStream stream(pane);
+                std::string text;
+                stream.add(std::string_view(file).substr(0, split), text);
+                stream.add(std::string_view(file).substr(split), text);
+                stream.finish(text);
+                EXPECT_EQ(text, whole) << "split at " << split;
+            }
+            PaneTextStream byteByByte(pane);
+            std::string text;
+            for (const char c : file) byteByByte.add(std::string_view(&c, 1), text);
+            byteByByte.finish(text);
+            EXPECT_EQ(text, whole) << "byte by byte";
+        }
+    }
+}
+
 TEST_F(TextFiles, SaveWritesThePaneAndCrLfAndLoadGivesThePaneBack) {
     struct Case { Pane pane; std::string text; };
     const Case cases[] = {
@@ -306,11 +336,12 @@ TEST(SaveFolder, TheProgramFolderWhenItIsItsOwnAndWritableElseTheDocuments) {
             << c.writable << c.installed;
 }
 
-TEST(SaveFolder, InstalledProgramsLiveInTheSystemsFoldersOrThePrefixBin) {
+TEST(SaveFolder, InstalledProgramsLiveInTheSystemsFoldersOrThePrefixBinAndLibexec) {
     struct Case { const char* folder; bool installed; };
     const Case cases[] = {
         {"/usr/bin", true},           {"/usr/local/bin", true},     {"/opt/velnora/bin", true},
         {"/home/ana/.local/bin", true}, {"/home/ana/.local/bin/", true},
+        {"/home/ana/.local/libexec/velnora", true},
         {"/home/ana/velnora/build/src/app", false}, {"/home/ana/.local/binarios", false},
         {"/usr2/velnora", false},     {"/media/usb/velnora", false},
     };

@@ -1,0 +1,140 @@
+#include "commandline/CommandLine.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "commandline/CipherStream.h"
+#include "commandline/OutputFile.h"
+#include "platform/Version.h"
+#include "textfiles/PaneRules.h"
+
+namespace commandline {
+namespace {
+
+constexpr const char* HelpText =
+    "Uso: velnora [ARCHIVO]\n"
+    "     velnora --encrypt|--decrypt [ENTRADA] [-o SALIDA] [--force]\n"
+    "\n"
+    "Sin opciones abre la ventana de Velnora; con ARCHIVO, lo carga en el Texto Original\n"
+    "como \"Abrir Texto Original\".\n"
+    "\n"
+    "Opciones:\n"
+    "  -e, --encrypt          lee ENTRADA como \"Abrir Texto Original\", la encripta y escribe\n"
+    "                         lo que escribiría \"Guardar texto Encriptado\"\n"
+    "  -d, --decrypt          lee ENTRADA como \"Abrir Texto Encriptado\", la desencripta y\n"
+    "                         escribe lo que escribiría \"Guardar texto Original\"\n"
+    "  -o, --output=SALIDA    escribe en SALIDA en lugar de la salida estándar; SALIDA se\n"
+    "                         reemplaza de una vez, nunca queda a medias\n"
+    "  -f, --force            escribe el texto encriptado aunque la salida sea una terminal\n"
+    "  -h, --help             muestra esta ayuda y termina\n"
+    "  -V, --version          muestra la versión y termina\n"
+    "\n"
+    "Si falta ENTRADA o SALIDA, o es \"-\", se usa la entrada o la salida estándar.\n"
+    "El límite de 7,000 caracteres de la ventana no se aplica en la línea de órdenes.\n"
+    "\n"
+    "Estado de salida: 0 si todo fue bien, 1 si un archivo no se pudo leer o escribir,\n"
+    "2 si las opciones no son válidas.\n";
+
+constexpr const char* ProgramName = "velnora";
+
+void tell(const std::string& message) { std::fprintf(stderr, "%s: %s\n", ProgramName, message.c_str()); }
+
+bool isStandard(const std::string& name) { return name == StandardStream; }
+
+// Opens the input for reading; -1 after telling why it can't be read.
+int openInput(const std::string& name) {
+    if (isStandard(name)) return STDIN_FILENO;
+    const int descriptor = ::open(name.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
+        tell(textfiles::failureMessage(textfiles::Failure::Open, name, std::strerror(errno)));
+        return -1;
+    }
+    // A pipe or a device is read as the stream it is; only a folder has no text to give.
+    struct stat facts {};
+    if (::fstat(descriptor, &facts) == 0 && S_ISDIR(facts.st_mode)) {
+        tell(textfiles::failureMessage(textfiles::Failure::Open, name, textfiles::notARegularFile(facts.st_mode)));
+        ::close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
+std::string readFailure(const std::string& input, int error) {
+    if (isStandard(input)) return std::string("No se pudo leer la entrada estándar: ") + std::strerror(error);
+    return textfiles::failureMessage(textfiles::Failure::Read, input, std::strerror(error));
+}
+
+std::string writeFailure(const std::string& output, const std::string& reason) {
+    if (isStandard(output)) return "No se pudo escribir en la salida estándar: " + reason;
+    return textfiles::failureMessage(textfiles::Failure::Save, output, reason);
+}
+
+int runCipher(const Options& options) {
+    const bool toStandardOutput = isStandard(options.output);
+    if (options.mode == Mode::Encrypt && toStandardOutput && !options.force && ::isatty(STDOUT_FILENO))
+        return reportUsageError(
+            "el texto encriptado no se escribe en una terminal; use -o SALIDA, una tubería o --force");
+
+    const int input = openInput(options.input);
+    if (input < 0) return FileFailed;
+    OutputFile file(options.output);
+    if (!toStandardOutput) {
+        if (const std::string why = file.open(); !why.empty()) {
+            tell(writeFailure(options.output, why));
+            if (input != STDIN_FILENO) ::close(input);
+            return FileFailed;
+        }
+    }
+    const Direction direction = options.mode == Mode::Encrypt ? Direction::Encrypt : Direction::Decrypt;
+    const auto failure = commandline::runCipher(direction, input, toStandardOutput ? STDOUT_FILENO : file.descriptor());
+    if (input != STDIN_FILENO) ::close(input);
+    if (failure) {
+        tell(failure->reading ? readFailure(options.input, failure->error)
+                              : writeFailure(options.output, std::strerror(failure->error)));
+        return FileFailed;
+    }
+    if (!toStandardOutput) {
+        if (const std::string why = file.commit(); !why.empty()) {
+            tell(writeFailure(options.output, why));
+            return FileFailed;
+        }
+    }
+    return Success;
+}
+
+}  // namespace
+
+int reportUsageError(const std::string& why) {
+    tell(why);
+    std::fprintf(stderr, "Pruebe \"%s --help\" para más información.\n", ProgramName);
+    return WrongUsage;
+}
+
+int run(const Options& options) {
+    switch (options.mode) {
+    case Mode::Help:
+        std::fputs(HelpText, stdout);
+        break;
+    case Mode::Version:
+        std::printf("%s %d.%d.%d\n", ProgramName, version::Major, version::Minor, version::Revision);
+        break;
+    case Mode::Encrypt:
+    case Mode::Decrypt:
+        return runCipher(options);
+    case Mode::Window:
+        break;  // started by the caller
+    }
+    // The help or the version could not be written (a closed or full output).
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        tell(writeFailure(std::string(StandardStream), std::strerror(errno)));
+        return FileFailed;
+    }
+    return Success;
+}
+
+}  // namespace commandline

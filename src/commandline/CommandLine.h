@@ -1,0 +1,20 @@
+#pragma once
+// The command line's own work: the cipher over files and streams, the help and the version. It
+// needs no display and loads no window library.
+
+#include "commandline/Options.h"
+
+namespace commandline {
+
+// Exit statuses.
+inline constexpr int Success = 0;
+inline constexpr int FileFailed = 1;  // a file that can't be read or written
+inline constexpr int WrongUsage = 2;
+
+// Runs an Encrypt, Decrypt, Help or Version request, with messages on standard error.
+int run(const Options& options);
+
+// Tells standard error what is wrong with the arguments and where the help is; WrongUsage.
+int reportUsageError(const std::string& why);
+
+}  // namespace commandline
