@@ -12,6 +12,8 @@ set(VELNORA_HOMEPAGE "https://velnora.example/velnora")
 set(VELNORA_RELEASE_DATE "2026-12-12")
 
 install(TARGETS velnora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The window program, which velnora starts; not a command of its own.
+install(TARGETS velnora-window RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/velnora)
 
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/velnora.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications

@@ -1,27 +1,61 @@
-// Velnora: starts the application with the splash window, which hands over to the main window.
+// velnora: the command line's cipher, help and version, and the starter of the window.
+//
+// This program loads no window library, so `velnora --encrypt` starts as fast as a small system
+// tool. Without those options it becomes the window program (velnora-window, beside it in a build
+// folder or in the install's libexec folder), handing on the file to open, if any.
 
-#include <QApplication>
+#include <cerrno>
+#include <climits>
+#include <clocale>
 #include <cstdio>
-#include <memory>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
 
-#include "mainwindow/frmVelnora.h"
-#include "platform/AppSetup.h"
-#include "startup/frmSplash.h"
+#include "commandline/CommandLine.h"
+
+namespace {
+
+constexpr const char* WindowProgram = "velnora-window";
+
+std::string ownFolder() {
+    char path[PATH_MAX + 1] = {};
+    const ssize_t size = ::readlink("/proc/self/exe", path, PATH_MAX);
+    if (size <= 0) return ".";
+    const std::string self(path, static_cast<std::size_t>(size));
+    return self.substr(0, self.rfind('/'));
+}
+
+// The window program: beside this one in a build folder, in libexec once installed.
+std::string windowProgram() {
+    const std::string folder = ownFolder();
+    const std::string besideThis = folder + '/' + WindowProgram;
+    if (::access(besideThis.c_str(), X_OK) == 0) return besideThis;
+    return folder + "/" VELNORA_WINDOW_FOLDER_FROM_BIN "/" + WindowProgram;
+}
+
+int startWindow(char* name, const std::string& fileToOpen) {
+    // A file whose name starts with a dash is named from the current folder, so that the window
+    // program's toolkit cannot take it for one of its options.
+    std::string file = fileToOpen.starts_with('-') ? "./" + fileToOpen : fileToOpen;
+    std::vector<char*> arguments{name};
+    if (!file.empty()) arguments.push_back(file.data());
+    arguments.push_back(nullptr);
+    const std::string program = windowProgram();
+    ::execv(program.c_str(), arguments.data());
+    std::fprintf(stderr, "velnora: no se pudo iniciar la ventana (%s): %s\n", program.c_str(), std::strerror(errno));
+    return commandline::FileFailed;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
-    QString why;
-    if (!appsetup::prepareDisplay(why, QString::fromLocal8Bit(argv[0]))) {
-        std::fprintf(stderr, "%s\n", why.toLocal8Bit().constData());
-        return 1;
-    }
-    QApplication app(argc, argv);
-    appsetup::configure(app);
-
-    std::unique_ptr<frmVelnora> mainWindow;
-    auto* splash = new frmSplash([&mainWindow] {
-        mainWindow = std::make_unique<frmVelnora>();
-        mainWindow->show();
-    });
-    splash->show();
-    return app.exec();
+    std::setlocale(LC_ALL, "");  // the system's reasons in the user's language
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const commandline::Parsed parsed = commandline::parseArguments(arguments);
+    if (!parsed.usageError.empty()) return commandline::reportUsageError(parsed.usageError);
+    if (parsed.options.mode != commandline::Mode::Window) return commandline::run(parsed.options);
+    return startWindow(argv[0], parsed.options.fileToOpen);
 }

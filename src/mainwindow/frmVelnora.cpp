@@ -216,6 +216,15 @@ void frmVelnora::connectHandlers() {
     connect(txtResultado, &TextBox::Change, this, &frmVelnora::txtResultado_Change);
     connect(txtOrigen, &TextBox::KeyPress, this, [this](int& key) { pane_KeyPress(txtOrigen, key); });
     connect(txtResultado, &TextBox::KeyPress, this, [this](int& key) { pane_KeyPress(txtResultado, key); });
+    // A dropped file loads with its pane's rules, as that pane's Open command would; queued, so that
+    // the program that dragged it is told of the drop before any message box appears.
+    connect(
+        txtOrigen, &TextBox::FileDropped, this,
+        [this](const QString& path) { loadFile(*txtOrigen, textfiles::Pane::Source, path); }, Qt::QueuedConnection);
+    connect(
+        txtResultado, &TextBox::FileDropped, this,
+        [this](const QString& path) { loadFile(*txtResultado, textfiles::Pane::Result, path); },
+        Qt::QueuedConnection);
 
     connect(cmdEncriptar, &QPushButton::clicked, this, &frmVelnora::cmdEncriptar_Click);
     connect(cmdDesencriptar, &QPushButton::clicked, this, &frmVelnora::cmdDesencriptar_Click);

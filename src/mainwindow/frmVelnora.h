@@ -26,6 +26,10 @@ public:
     // Where the Save dialogs open is decided from these facts; tests give their own.
     void setSaveFolderFacts(std::function<textfiles::SaveFolderFacts()> facts) { saveFolderFacts_ = std::move(facts); }
 
+    // Loads a file into the Texto Original pane as "Abrir Texto Original" does once a file is
+    // chosen: the file named on the command line.
+    void openSourceFile(const QString& path);
+
     // Runs the cipher in one direction: encrypting reads `text` and writes the result pane;
     // decrypting reads the result pane itself and writes the source pane.
     void CipherText(const std::string& text, bool encrypt);
@@ -97,6 +101,7 @@ private:
     void mnuGuardaOriginal_Click();
     void mnuGuardarEncriptado_Click();
     void loadPane(TextBox& pane, textfiles::Pane kind);
+    void loadFile(TextBox& pane, textfiles::Pane kind, const QString& path);
     void savePane(const TextBox& pane, const QString& title);
     void showAbout();
 

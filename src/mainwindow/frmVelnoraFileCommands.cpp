@@ -1,5 +1,5 @@
 // The File menu's four commands: each pane to a text file and back, through the Open and Save
-// dialogs. A load reads the whole file before the pane changes, so a failed load keeps the pane's
+// dialogs; also the files named on the command line or dropped on a pane. A load reads the whole file before the pane changes, so a failed load keeps the pane's
 // text; a failed save keeps the old file. Every failure is told in a message box.
 
 #include "dialogs/cmmDialog.h"
@@ -21,7 +21,11 @@ const QString DefaultSaveName = QStringLiteral(".txt");
 void frmVelnora::loadPane(TextBox& pane, textfiles::Pane kind) {
     QString filter = TextFilter;
     const QString path = cmmDialog::ShowOpen(this, filter, OpenTitle, QString(), QString(), 0);
-    if (path.isEmpty()) return;
+    if (!path.isEmpty()) loadFile(pane, kind, path);
+}
+
+// A file chosen in the Open dialog, named on the command line or dropped on a pane.
+void frmVelnora::loadFile(TextBox& pane, textfiles::Pane kind, const QString& path) {
     const textfiles::LoadResult loaded = textfiles::loadPane(kind, path);
     if (loaded.error) {
         msgbox::information(this, textfiles::errorMessage(*loaded.error), textfiles::ErrorTitle);
@@ -40,6 +44,8 @@ void frmVelnora::savePane(const TextBox& pane, const QString& title) {
     if (const auto error = textfiles::savePane(path, pane.text()))
         msgbox::information(this, textfiles::errorMessage(*error), textfiles::ErrorTitle);
 }
+
+void frmVelnora::openSourceFile(const QString& path) { loadFile(*txtOrigen, textfiles::Pane::Source, path); }
 
 void frmVelnora::mnuAbrirOriginal_Click() { loadPane(*txtOrigen, textfiles::Pane::Source); }
 void frmVelnora::mnuAbrirResultado_Click() { loadPane(*txtResultado, textfiles::Pane::Result); }

@@ -1,10 +1,12 @@
 #include "platform/TextBox.h"
 
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QUrl>
 #include <algorithm>
 
 #include "platform/CodePage.h"
@@ -199,6 +201,35 @@ QMimeData* TextBox::createMimeDataFromSelection() const {
     auto* data = new QMimeData;
     data->setText(codepage::toClipboardText(selText()));
     return data;
+}
+
+namespace {
+
+// The local file that a drag carries (the first, when it carries several), or nothing.
+QString draggedFile(const QMimeData* source) {
+    if (!source->hasUrls()) return {};
+    const QList<QUrl> urls = source->urls();
+    return !urls.isEmpty() && urls.front().isLocalFile() ? urls.front().toLocalFile() : QString();
+}
+
+}  // namespace
+
+bool TextBox::canInsertFromMimeData(const QMimeData* source) const {
+    if (!isReadOnly() && !draggedFile(source).isEmpty()) return true;
+    return QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+void TextBox::dropEvent(QDropEvent* event) {
+    const QString file = draggedFile(event->mimeData());
+    if (isReadOnly() || file.isEmpty()) {
+        QPlainTextEdit::dropEvent(event);
+        return;
+    }
+    event->acceptProposedAction();
+    // The text control keeps the drop caret it drew during the drag until it sees a drag leave.
+    QDragLeaveEvent leave;
+    QPlainTextEdit::dragLeaveEvent(&leave);
+    emit FileDropped(file);
 }
 
 void TextBox::insertFromMimeData(const QMimeData* source) {

@@ -9,6 +9,8 @@
 // Change is emitted for every change of the text, whatever its cause. KeyPress is emitted for
 // every key that produces a character code, before the character reaches the box; a handler that
 // sets the code to 0 cancels the key. Tab and Shift+Tab move the focus instead of typing a tab.
+// A file dropped on an unlocked box is not typed in as its address: FileDropped tells its name,
+// for the owner to load it; dropped text goes in as text.
 
 #include <QPlainTextEdit>
 #include <string>
@@ -44,12 +46,15 @@ public:
 signals:
     void Change();
     void KeyPress(int& keyAscii);
+    void FileDropped(const QString& path);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
     void insertFromMimeData(const QMimeData* source) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void syncFromDocument();

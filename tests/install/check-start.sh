@@ -16,7 +16,8 @@ fail() { echo "$*" >&2; exit 1; }
 
 prefix=$tmp/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
-command=$(sed -n 's/^Exec=//p' "$prefix"/share/applications/*.desktop)
+# The entry's command without its field codes (%f: the file chosen, none here).
+command=$(sed -n 's/^Exec=//p' "$prefix"/share/applications/*.desktop | sed 's/ %[fFuU]//g')
 
 cd /
 env -i DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" HOME="$tmp" \

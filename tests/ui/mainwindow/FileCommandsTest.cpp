@@ -1,12 +1,16 @@
 // The File menu's commands, driven through their dialogs as a user would.
 
 #include <QFile>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <functional>
+#include <memory>
 
 #include "cipher/TextCipher.h"
 #include "support/ModalScript.h"
@@ -159,4 +163,62 @@ TEST_F(FileCommandsTest, FileSystemFailuresAreToldAndThePaneKeepsItsText) {
         EXPECT_TRUE(failure.text.startsWith(c.messageStart)) << failure.text.toStdString();
         EXPECT_EQ(pane("txtOrigen")->text(), "mi texto");
     }
+}
+
+namespace {
+
+// Drops `data` on the middle of a pane, as a drag from another program ends.
+void dropOn(TextBox* pane, QMimeData* data) {
+    const QPointF middle = QRectF(pane->viewport()->rect()).center();
+    QDragEnterEvent enter(middle.toPoint(), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(pane->viewport(), &enter);
+    QDropEvent drop(middle, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(pane->viewport(), &drop);
+    // The load comes after the drop has been answered, from the event queue.
+    QCoreApplication::processEvents();
+}
+
+QMimeData* fileDrag(const QString& file) {
+    auto* data = new QMimeData;
+    data->setUrls({QUrl::fromLocalFile(file)});
+    data->setText(file);  // file managers offer the address as text too
+    return data;
+}
+
+}  // namespace
+
+// A file dropped from a file manager loads with the rules of the pane it lands on, as that pane's
+// Open command would; dropped text is still typed in.
+TEST_F(FileCommandsTest, ADroppedFileLoadsWithThePanesRules) {
+    const QString notes = path(QStringLiteral("notas.txt"));
+    QFile file(notes);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("uno\ndos\r\n");
+    file.close();
+    struct Case { const char* pane; std::string text; };
+    const Case cases[] = {{"txtOrigen", "uno\r\ndos"}, {"txtResultado", "uno\ndos"}};
+    for (const Case& c : cases) {
+        pane(c.pane)->setText("antes");
+        std::unique_ptr<QMimeData> data(fileDrag(notes));
+        dropOn(pane(c.pane), data.get());
+        EXPECT_EQ(pane(c.pane)->text(), c.text) << c.pane;
+    }
+
+    pane("txtOrigen")->setText("");
+    QMimeData text;
+    text.setText(QStringLiteral("texto suelto"));
+    dropOn(pane("txtOrigen"), &text);
+    EXPECT_EQ(pane("txtOrigen")->text(), "texto suelto");
+
+    pane("txtResultado")->setText("se queda");
+    ModalScript script;
+    BoxSeen failure;
+    script.answerBox(QStringLiteral("Aceptar"), &failure);
+    std::unique_ptr<QMimeData> gone(fileDrag(path(QStringLiteral("no-existe.txt"))));
+    dropOn(pane("txtResultado"), gone.get());
+    EXPECT_TRUE(script.finished()) << script.unexpected().join(u'|').toStdString();
+    EXPECT_EQ(failure.title, QStringLiteral("Error!"));
+    EXPECT_TRUE(failure.text.startsWith(QStringLiteral("No se pudo abrir el archivo ") + gone->urls().front().toLocalFile()))
+        << failure.text.toStdString();
+    EXPECT_EQ(pane("txtResultado")->text(), "se queda");
 }

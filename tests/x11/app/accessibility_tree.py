@@ -7,12 +7,15 @@ Starts the program, waits for the main window behind the splash, and checks thro
 accessibility bus alone (plus typed keys) what it offers: every button and link by a Spanish name
 without access-key markers, the clipboard buttons by their pane, the counter from the pane,
 Encriptar pressed through its action, and the About window's names without decorative pictures.
+Then starts it as a file manager does, with a file to open: the upper pane shows the file, and a
+file that can't be opened gives the "Error!" box over a usable window.
 Prints "N passed, N failed" and exits 1 on any failure.
 """
 
 import os
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
@@ -75,10 +78,55 @@ def press(node):
         action.doAction(names.index("press"))
 
 
+ENVIRONMENT = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+
+
+def check_file_argument(program):
+    with tempfile.TemporaryDirectory() as folder:
+        notes = os.path.join(folder, "notas.txt")
+        with open(notes, "wb") as file:
+            file.write("Notas de la reunión\n".encode("cp1252"))
+        for argument, shown in [(notes, "Notas de la reunión"), (os.path.join(folder, "no-existe.txt"), None)]:
+            velnora = subprocess.Popen([program, argument], env=ENVIRONMENT)
+            try:
+                app = wait_for(lambda: application(os.path.basename(program)))
+                main_window = wait_for(lambda: window_named(app, "frame", "Velnora"))
+                check(main_window is not None, "started with %s, the main window appears" % argument)
+                if main_window is None:
+                    continue
+                source = by_name(main_window, "Texto Original", "text")
+                if shown is not None:
+                    check(wait_for(lambda: True if source.queryText().getText(0, -1) == shown else None, 5)
+                          is not None, "the file named at start is in the upper pane: %r"
+                          % source.queryText().getText(0, -1))
+                    continue
+                error = wait_for(lambda: window_named(app, "alert", "Error!"), 5)
+                check(error is not None, "a file that can't be opened gives the Error! box")
+                if error is None:
+                    continue
+                message = next((n.name for n in descendants(error) if "no-existe.txt" in (n.name or "")), "")
+                check(message.startswith("No se pudo abrir el archivo " + argument), "the box names the file: %r"
+                      % message)
+                press(by_name(error, "Aceptar"))
+                check(wait_for(lambda: True if window_named(app, "alert", "Error!") is None else None, 5)
+                      is not None, "the box closes and leaves the window")
+                check(source.queryText().getText(0, -1) == "", "the pane stays empty")
+            finally:
+                velnora.kill()
+                velnora.wait()
+
+
 def main():
     program = sys.argv[1]
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-    velnora = subprocess.Popen([program], env=environment)
+    try:
+        check_window(program)
+        check_file_argument(program)
+    finally:
+        print("%d passed, %d failed" % (results["passed"], results["failed"]), flush=True)
+
+
+def check_window(program):
+    velnora = subprocess.Popen([program], env=ENVIRONMENT)
     try:
         app = wait_for(lambda: application(os.path.basename(program)))
         check(app is not None, "the program is on the accessibility bus")
@@ -134,7 +182,6 @@ def main():
     finally:
         velnora.kill()
         velnora.wait()
-        print("%d passed, %d failed" % (results["passed"], results["failed"]), flush=True)
 
 
 if __name__ == "__main__":
