@@ -65,7 +65,14 @@ std::string xorWithKey(std::string_view text) {
 // The top-bit and key stages are both exclusive-ors, so together they are one exclusive-or.
 std::string encryptText(std::string_view plain) { return mapBytes(plain, encryptByte); }
 std::string decryptText(std::string_view encrypted) { return mapBytes(encrypted, decryptByte); }
-void encryptInPlace(std::span<char> text) { mapInPlace(text, encryptByte); }
-void decryptInPlace(std::span<char> text) { mapInPlace(text, decryptByte); }
+// Large texts and streams are ciphered here: built also for processors with wider vectors, the
+// widest one the processor has is chosen when the program starts.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define VELNORA_WIDEST_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define VELNORA_WIDEST_VECTORS
+#endif
+VELNORA_WIDEST_VECTORS void encryptInPlace(std::span<char> text) { mapInPlace(text, encryptByte); }
+VELNORA_WIDEST_VECTORS void decryptInPlace(std::span<char> text) { mapInPlace(text, decryptByte); }
 
 }  // namespace cipher

@@ -1,6 +1,8 @@
 #include "commandline/CipherStream.h"
 
 #include <cerrno>
+#include <memory>
+#include <span>
 #include <string_view>
 #include <unistd.h>
 
@@ -30,27 +32,26 @@ std::optional<StreamFailure> runCipher(Direction direction, int input, int outpu
     const textfiles::Pane pane = direction == Direction::Encrypt ? textfiles::Pane::Source : textfiles::Pane::Result;
     const auto cipherOf = direction == Direction::Encrypt ? cipher::encryptInPlace : cipher::decryptInPlace;
     textfiles::PaneTextStream stream(pane);
-    std::string block(BlockSize, '\0');
-    std::string text;
-    // A source pane's text may be twice its bytes (every LF becomes CR LF).
-    text.reserve(2 * BlockSize + textfiles::LineBreak.size());
+    // Neither buffer is filled before use: each block is read into one and its text written into
+    // the other.
+    const std::unique_ptr<char[]> block(new char[BlockSize]);
+    const std::unique_ptr<char[]> text(new char[textfiles::PaneTextStream::roomFor(BlockSize)]);
 
-    const auto send = [&]() -> std::optional<StreamFailure> {
-        cipherOf(text);
-        if (!writeAll(output, text)) return StreamFailure{false, errno};
-        text.clear();
+    const auto send = [&](char* end) -> std::optional<StreamFailure> {
+        const std::span<char> written(text.get(), end);
+        cipherOf(written);
+        if (!writeAll(output, std::string_view(written.data(), written.size()))) return StreamFailure{false, errno};
         return std::nullopt;
     };
     for (;;) {
-        const ssize_t got = ::read(input, block.data(), block.size());
+        const ssize_t got = ::read(input, block.get(), BlockSize);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return StreamFailure{true, errno};
         if (got == 0) break;
-        stream.add(std::string_view(block.data(), static_cast<std::size_t>(got)), text);
-        if (auto failure = send()) return failure;
+        if (auto failure = send(stream.add(std::string_view(block.get(), static_cast<std::size_t>(got)), text.get())))
+            return failure;
     }
-    stream.finish(text);
-    if (auto failure = send()) return failure;
+    if (auto failure = send(stream.finish(text.get()))) return failure;
     // The line end after the pane's text is written as it is, as the window's save does.
     if (!writeAll(output, textfiles::LineBreak)) return StreamFailure{false, errno};
     return std::nullopt;

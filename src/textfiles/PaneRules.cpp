@@ -1,5 +1,6 @@
 #include "textfiles/PaneRules.h"
 
+#include <algorithm>
 #include <sys/stat.h>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -11,75 +12,102 @@ namespace {
 constexpr char CR = '\r';
 constexpr char LF = '\n';
 
-// The first CR or LF at or after `from`, or `size`. Most bytes of a text are neither, so sixteen
-// are looked at in one step where the processor allows it.
-std::size_t findLineEnd(const char* bytes, std::size_t from, std::size_t size) {
+bool isLineEnd(char c) { return c == CR || c == LF; }
+
+char* writeLineBreak(char* out) {
+    out[0] = CR;
+    out[1] = LF;
+    return out + 2;
+}
+
+// Copies bytes from `in + at` up to the first CR or LF (or `size`) and moves `at` there. Most bytes
+// of a text are neither, so sixteen are copied and looked at in one step where the processor
+// allows it; a step may write up to sixteen bytes past the end of what it copies.
+char* copyLine(const char* in, std::size_t& at, std::size_t size, char* out) {
 #if defined(__SSE2__)
     const __m128i cr = _mm_set1_epi8(CR);
     const __m128i lf = _mm_set1_epi8(LF);
-    for (; from + 16 <= size; from += 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + from));
+    while (at + 16 <= size) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + at));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), block);
         const int found = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf)));
-        if (found != 0) return from + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(found)));
+        if (found != 0) {
+            const auto copied = static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(found)));
+            at += copied;
+            return out + copied;
+        }
+        at += 16;
+        out += 16;
     }
 #endif
-    while (from < size && bytes[from] != CR && bytes[from] != LF) ++from;
-    return from;
+    while (at < size && !isLineEnd(in[at])) *out++ = in[at++];
+    return out;
 }
 
 }  // namespace
 
 void PaneTextStream::add(std::string_view bytes, std::string& text) {
-    if (pane_ == Pane::Source)
-        addSource(bytes, text);
-    else
-        addResult(bytes, text);
-}
-
-void PaneTextStream::addSource(std::string_view bytes, std::string& text) {
-    const char* data = bytes.data();
-    const std::size_t size = bytes.size();
-    std::size_t at = 0;
-    while (at < size) {
-        if (afterCR_ && data[at] == LF) ++at;  // the second half of a CR LF
-        afterCR_ = false;
-        const std::size_t lineEnd = findLineEnd(data, at, size);
-        if (lineEnd > at) {
-            if (lineEndPending_) text += LineBreak;
-            lineEndPending_ = false;
-            text.append(data + at, lineEnd - at);
-        }
-        if (lineEnd == size) break;
-        // A line end is written only once more text follows it: the one at the very end of the
-        // file closes the last line and leaves no empty line after it.
-        if (lineEndPending_) text += LineBreak;
-        lineEndPending_ = true;
-        afterCR_ = data[lineEnd] == CR;
-        at = lineEnd + 1;
-    }
-}
-
-void PaneTextStream::addResult(std::string_view bytes, std::string& text) {
-    // The last two bytes wait: they are dropped if they turn out to be the file's final CR LF.
-    if (bytes.size() >= LineBreak.size()) {
-        text += heldBack_;
-        text.append(bytes.substr(0, bytes.size() - LineBreak.size()));
-        heldBack_.assign(bytes.substr(bytes.size() - LineBreak.size()));
-        return;
-    }
-    heldBack_ += bytes;
-    if (heldBack_.size() > LineBreak.size()) {
-        const std::size_t surplus = heldBack_.size() - LineBreak.size();
-        text.append(heldBack_, 0, surplus);
-        heldBack_.erase(0, surplus);
-    }
+    const std::size_t start = text.size();
+    text.resize(start + roomFor(bytes.size()));
+    text.resize(static_cast<std::size_t>(add(bytes, text.data() + start) - text.data()));
 }
 
 void PaneTextStream::finish(std::string& text) {
-    if (pane_ == Pane::Result && heldBack_ != LineBreak) text += heldBack_;
+    const std::size_t start = text.size();
+    text.resize(start + roomFor(0));
+    text.resize(static_cast<std::size_t>(finish(text.data() + start) - text.data()));
+}
+
+char* PaneTextStream::add(std::string_view bytes, char* out) {
+    return pane_ == Pane::Source ? addSource(bytes, out) : addResult(bytes, out);
+}
+
+char* PaneTextStream::addSource(std::string_view bytes, char* out) {
+    const char* in = bytes.data();
+    const std::size_t size = bytes.size();
+    std::size_t at = 0;
+    while (at < size) {
+        if (afterCR_ && in[at] == LF) {  // the second half of a CR LF
+            afterCR_ = false;
+            ++at;
+            continue;
+        }
+        afterCR_ = false;
+        if (!isLineEnd(in[at])) {
+            if (lineEndPending_) out = writeLineBreak(out);
+            lineEndPending_ = false;
+            out = copyLine(in, at, size, out);
+            if (at == size) break;
+        }
+        // A line end is written only once more text follows it: the one at the very end of the
+        // file closes the last line and leaves no empty line after it.
+        if (lineEndPending_) out = writeLineBreak(out);
+        lineEndPending_ = true;
+        afterCR_ = in[at] == CR;
+        ++at;
+    }
+    return out;
+}
+
+char* PaneTextStream::addResult(std::string_view bytes, char* out) {
+    // The last two bytes wait: they are dropped if they turn out to be the file's final CR LF.
+    const std::size_t held = heldBack_.size();
+    const std::size_t total = held + bytes.size();
+    const std::size_t released = total > LineBreak.size() ? total - LineBreak.size() : 0;
+    const std::size_t fromHeld = std::min(released, held);
+    out = std::copy_n(heldBack_.data(), fromHeld, out);
+    out = std::copy_n(bytes.data(), released - fromHeld, out);
+    heldBack_.erase(0, fromHeld);
+    heldBack_.append(bytes.substr(released - fromHeld));
+    return out;
+}
+
+char* PaneTextStream::finish(char* out) {
+    if (pane_ == Pane::Result && heldBack_ != LineBreak) out = std::copy(heldBack_.begin(), heldBack_.end(), out);
     heldBack_.clear();
     lineEndPending_ = false;
     afterCR_ = false;
+    return out;
 }
 
 std::string sourcePaneText(std::string_view bytes) {

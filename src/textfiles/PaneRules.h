@@ -46,9 +46,15 @@ public:
     void add(std::string_view bytes, std::string& text);
     void finish(std::string& text);
 
+    // The same into a buffer with roomFor(bytes.size()) bytes free at `out`; returns the end of
+    // what was written. For streams, where the text never lives in one string.
+    static constexpr std::size_t roomFor(std::size_t bytes) { return 2 * bytes + 2 * LineBreak.size() + 16; }
+    char* add(std::string_view bytes, char* out);
+    char* finish(char* out);
+
 private:
-    void addSource(std::string_view bytes, std::string& text);
-    void addResult(std::string_view bytes, std::string& text);
+    char* addSource(std::string_view bytes, char* out);
+    char* addResult(std::string_view bytes, char* out);
 
     Pane pane_;
     bool lineEndPending_ = false;  // source: a line end seen, written only if more text follows
