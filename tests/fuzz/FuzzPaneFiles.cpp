@@ -1,5 +1,6 @@
 // The panes' file rules on any bytes: a file's text never exceeds the pane, the source pane holds
-// whole line breaks only, and the result pane gives back what a save of it wrote.
+// whole line breaks only, the result pane gives back what a save of it wrote, and a file streamed
+// in blocks (split where its first byte says) gives the text of the whole file.
 
 #include <cstddef>
 #include <cstdint>
@@ -23,5 +24,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const PaneText result = toPane(Pane::Result, file);
     if (result.text.size() > PaneLimit) __builtin_trap();
     if (resultPaneText(fileBytes(file)) != file) __builtin_trap();
+
+    const std::size_t blockSize = file.empty() ? 1 : static_cast<unsigned char>(file.front()) % 19 + 1;
+    for (const Pane pane : {Pane::Source, Pane::Result}) {
+        PaneTextStream stream(pane);
+        std::string text;
+        for (std::size_t at = 0; at < file.size(); at += blockSize) stream.add(file.substr(at, blockSize), text);
+        stream.finish(text);
+        if (text != (pane == Pane::Source ? sourcePaneText(file) : resultPaneText(file))) __builtin_trap();
+    }
     return 0;
 }
