@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the Debian package into a temporary folder and checks its name, its files, its
-# dependencies (those dpkg-shlibdeps finds and those the program only loads at run time) and that
-# its changelog and copyright agree with the package and its metadata.
+# dependencies (those dpkg-shlibdeps finds and those the program only loads at run time), that its
+# changelog and copyright agree with the package and its metadata, and that lintian, Debian's
+# package checker, finds no error and no warning in it.
 # Usage: check-deb.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -37,3 +38,8 @@ $(dpkg-parsechangelog -l "$out/changelog")"
 
 licence=$(sed -n 's|.*<project_license>\(.*\)</project_license>.*|\1|p' "$out"/tree/usr/share/metainfo/*.metainfo.xml)
 grep -qxF "License: $licence" "$doc/copyright" || fail "The copyright file does not give the licence $licence"
+
+# Lintian prints its tags, the informational ones too; an error or a warning fails the check.
+report=$(lintian --display-info --fail-on error,warning "$deb") || fail "lintian:
+$report"
+[[ -z $report ]] || echo "$report"
