@@ -4,7 +4,7 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velnora)
 set(CPACK_PACKAGE_VENDOR Tolvek)
-set(CPACK_PACKAGE_CONTACT "Tolvek <tolvek@velnora.example>")
+set(CPACK_PACKAGE_CONTACT ${VELNORA_CONTACT})
 set(CPACK_PACKAGE_HOMEPAGE_URL ${VELNORA_HOMEPAGE})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Turn a text into an unreadable form and back")
 # Debian wants the long description in lines of at most 80 characters.

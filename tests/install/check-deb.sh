@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Makes the Debian package into a temporary folder and checks its name, its files and its
-# dependencies: those dpkg-shlibdeps finds and those the program only loads at run time.
+# Makes the Debian package into a temporary folder and checks its name, its files, its
+# dependencies (those dpkg-shlibdeps finds and those the program only loads at run time), that its
+# changelog and copyright agree with the package and its metadata, and that lintian, Debian's
+# package checker, finds no error and no warning in it.
 # Usage: check-deb.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -24,3 +26,20 @@ for package in qt6-qpa-plugins qt6-translations-l10n fonts-liberation \
   libqt6widgets6 libsdl2-2.0-0 libxmp4; do
   [[ ", $depends," =~ ", $package"[\ ,] ]] || fail "Depends lacks $package: $depends"
 done
+
+dpkg-deb -x "$deb" "$out/tree"
+doc=$out/tree/usr/share/doc/velnora
+zcat "$doc/changelog.gz" >"$out/changelog"
+entry() { dpkg-parsechangelog -l "$out/changelog" -S "$1"; }
+[[ $(entry Source) == velnora && $(entry Version) == "$version" && $(entry Distribution) == unstable &&
+  $(entry Maintainer) == "$(dpkg-deb -f "$deb" Maintainer)" ]] ||
+  fail "The changelog's latest entry is not this package's:
+$(dpkg-parsechangelog -l "$out/changelog")"
+
+licence=$(sed -n 's|.*<project_license>\(.*\)</project_license>.*|\1|p' "$out"/tree/usr/share/metainfo/*.metainfo.xml)
+grep -qxF "License: $licence" "$doc/copyright" || fail "The copyright file does not give the licence $licence"
+
+# Lintian prints its tags, the informational ones too; an error or a warning fails the check.
+report=$(lintian --display-info --fail-on error,warning "$deb") || fail "lintian:
+$report"
+[[ -z $report ]] || echo "$report"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs Velnora into a temporary prefix and starts it as its menu entry does: the entry's
-# command, found on the PATH, with nothing else set, from a folder that is not the build's. Its
-# splash must appear with the picture compiled into the program, and Qt's Spanish translations
-# must be loaded. Runs on a private X server: tests/x11/run-in-x11.sh check-start.sh BUILD_DIR
+# command without a file, found on the PATH, with nothing else set, from a folder that is not the
+# build's. Its splash must appear with the picture compiled into the program, and Qt's Spanish
+# translations must be loaded. Runs on a private X server: tests/x11/run-in-x11.sh check-start.sh BUILD_DIR
 set -euo pipefail
 build=$1
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -16,7 +16,7 @@ fail() { echo "$*" >&2; exit 1; }
 
 prefix=$tmp/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
-# The entry's command without its field codes (%f: the file chosen, none here).
+# A launcher drops the entry's file field code (%f) when it opens no file.
 command=$(sed -n 's/^Exec=//p' "$prefix"/share/applications/*.desktop | sed 's/ %[fFuU]//g')
 
 cd /
