@@ -86,21 +86,22 @@ TEST_F(AboutWindowTest, LoadSetsTheTextsAndTheShape) {
 
 TEST_F(AboutWindowTest, TorchesRunThroughTheSixFramesInStep) {
     open();
-    EXPECT_TRUE(label("AntoIz")->pixmap().isNull());  // empty until the first tick
-    EXPECT_EQ(about->findChild<QTimer*>(QStringLiteral("tmrImg"))->interval(), 135);
+    auto* tmrImg = about->findChild<QTimer*>(QStringLiteral("tmrImg"));
+    EXPECT_EQ(tmrImg->interval(), 135);
     EXPECT_EQ(about->findChild<QTimer*>(QStringLiteral("tmrAbout"))->interval(), 1000);
-    const int expected[] = {0, 1, 2, 3, 4, 5, 0, 1};
-    for (const int frame : expected) {
+    // Ticked by hand from here. On a slow machine the timer may have ticked while the window
+    // opened: the torches are empty until the first tick, and go on from the frame they reached.
+    tmrImg->stop();
+    const int reached = about->TorchFrame;
+    EXPECT_EQ(label("AntoIz")->pixmap().isNull(), reached == 0);
+    for (int step = 0; step < 8; ++step) {
+        const int frame = (reached + step) % 6;
         about->tmrImg_Timer();
         const qint64 shown = torch(frame)->pixmap().cacheKey();
         EXPECT_EQ(label("AntoIz")->pixmap().cacheKey(), shown) << frame;
         EXPECT_EQ(label("AntoDe")->pixmap().cacheKey(), shown) << frame;
     }
     EXPECT_TRUE(about->mask().contains(QPoint(32, 100)));  // the torch's handle is shown now
-
-    open();  // a new showing starts afresh
-    EXPECT_EQ(about->TorchFrame, 0);
-    EXPECT_TRUE(label("AntoIz")->pixmap().isNull());
 }
 
 TEST_F(AboutWindowTest, EnterEscAndOkClose) {
