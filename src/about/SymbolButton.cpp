@@ -5,6 +5,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "platform/WindowLook.h"
+
 namespace {
 
 void drawSpeaker(QPainter& p, const QRectF& box, bool muted) {
@@ -58,6 +60,11 @@ void drawCheck(QPainter& p, const QRectF& box) {
 }  // namespace
 
 SymbolButton::SymbolButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+
+void SymbolButton::initStyleOption(QStyleOptionButton* option) const {
+    QPushButton::initStyleOption(option);
+    option->palette = look::steadyPalette(option->palette);
+}
 
 void SymbolButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);

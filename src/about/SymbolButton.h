@@ -13,4 +13,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The style draws the button with the kept palette of its colours (look::steadyPalette).
+    void initStyleOption(QStyleOptionButton* option) const override;
 };

@@ -102,7 +102,7 @@ frmAbout::frmAbout(AboutContext context, QWidget* parent)
       facts_(context_.facts ? *context_.facts : facts::thisComputer()) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("Acerca de ..."));
-    setWindowIcon(QIcon(QStringLiteral(":/velnora.ico")));
+    setWindowIcon(pictures::programIcon());
     setFixedSize(twips::size(9015, 5415));
     // The key colour is painted rather than set in the palette, so that the controls keep their
     // usual colours.

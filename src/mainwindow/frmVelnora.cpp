@@ -21,6 +21,7 @@
 #include "platform/Cursors.h"
 #include "platform/FocusReturn.h"
 #include "platform/MessageBox.h"
+#include "platform/Pictures.h"
 #include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "platform/WindowLook.h"
@@ -97,7 +98,7 @@ frmVelnora::frmVelnora(QWidget* parent)
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmVelnora"));
     setWindowTitle(WindowCaption);
-    setWindowIcon(QIcon(QStringLiteral(":/velnora.ico")));
+    setWindowIcon(pictures::programIcon());
     setFont(look::windowFont());
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor::fromRgb(look::WindowGrey));

@@ -1,17 +1,42 @@
 #include "platform/MessageBox.h"
 
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "platform/FocusReturn.h"
+#include "platform/WrappingLabel.h"
 
 namespace msgbox {
 namespace {
+
+const QString TextLabelName = QStringLiteral("qt_msgbox_label");
+
+// Qt's own text label wraps only at spaces and breaks a long run without spaces only at the full
+// width of the screen, where it is cut off. A WrappingLabel takes its place in the box's layout.
+// Qt's label stays in the box, hidden, with the same text: the box's text() and what assistive
+// tools read as the box's value come from it, and they see that label itself as not shown. The
+// name of the box's label goes to the label that is shown, so whatever looks for the box's text
+// label finds that one.
+void wrapText(QMessageBox& box) {
+    auto* qtLabel = box.findChild<QLabel*>(TextLabelName, Qt::FindDirectChildrenOnly);
+    if (!qtLabel || !box.layout()) return;
+    auto* label = new WrappingLabel(box.text(), &box);
+    label->setAlignment(qtLabel->alignment());
+    label->setContentsMargins(qtLabel->contentsMargins());
+    label->setMargin(qtLabel->margin());
+    delete box.layout()->replaceWidget(qtLabel, label);
+    qtLabel->hide();
+    qtLabel->setObjectName(TextLabelName + QStringLiteral("_unwrapped"));
+    label->setObjectName(TextLabelName);
+}
 
 QMessageBox* makeBox(QWidget* parent, QMessageBox::Icon icon, const QString& text, const QString& title) {
     auto* box = new QMessageBox(icon, title, text, QMessageBox::NoButton, parent);
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose, false);
+    wrapText(*box);
     return box;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Modal message boxes with a Spanish title, text and buttons: information boxes with "Aceptar",
-// questions with "Sí" and "No".
+// questions with "Sí" and "No". A long text wraps inside a box that fits the screen (WrappingLabel):
+// at spaces, and anywhere inside a run too long for a line, such as a path.
 
 #include <QString>
 

@@ -20,4 +20,11 @@ QPixmap load(const QString& name, qreal devicePixelRatio) {
     return QPixmap(plain);
 }
 
+const QIcon& programIcon() {
+    // Never destroyed: its pixmaps must not outlive the application object, which is gone before
+    // static objects are.
+    static const QIcon* const icon = new QIcon(QStringLiteral(":/velnora.ico"));
+    return *icon;
+}
+
 }  // namespace pictures

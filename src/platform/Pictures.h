@@ -1,6 +1,7 @@
 #pragma once
 // The program's pictures, compiled in as Qt resources, in the drawing that suits the screen.
 
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
@@ -15,5 +16,10 @@ QString atTwiceTheDensity(const QString& name);
 // the drawing at twice the density, where there is one, so that it shows sharp there. Either way
 // its logical size is the plain picture's: the @2x drawing has a device pixel ratio of 2.
 QPixmap load(const QString& name, qreal devicePixelRatio);
+
+// The program's icon (":/velnora.ico"), read once and shared by every window that shows it. The
+// toolkit keeps the pixmaps it makes of an icon in its pixmap cache under that icon's own pictures,
+// so a fresh copy read for each window would leave another set there each time.
+const QIcon& programIcon();
 
 }  // namespace pictures

@@ -4,14 +4,37 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QUrl>
 #include <algorithm>
 
 #include "platform/CodePage.h"
+#include "platform/WindowLook.h"
+
+namespace {
+
+// A scroll bar that the style draws with the kept palette of its colours (look::steadyPalette), so
+// that a box with colours of its own, made afresh with each showing of its window, leaves no new
+// drawings of its scroll bar in the pixmap cache each time.
+class SteadyScrollBar : public QScrollBar {
+public:
+    SteadyScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {}
+
+protected:
+    void initStyleOption(QStyleOptionSlider* option) const override {
+        QScrollBar::initStyleOption(option);
+        option->palette = look::steadyPalette(option->palette);
+    }
+};
+
+}  // namespace
 
 TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
+    setVerticalScrollBar(new SteadyScrollBar(Qt::Vertical, this));
+    setHorizontalScrollBar(new SteadyScrollBar(Qt::Horizontal, this));
     setTabChangesFocus(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

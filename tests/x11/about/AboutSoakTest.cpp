@@ -3,6 +3,7 @@
 // open files come back to what they were, and its memory stops growing.
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <QApplication>
 #include <QDir>
@@ -32,6 +33,13 @@ long residentKiB() {
     return -1;
 }
 
+// The bytes the program's heap holds in use, in KiB: what it has allocated and not freed, whatever
+// the allocator keeps of freed memory.
+long heapInUseKiB() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
+}
+
 // One showing of the window with the program's own music system, until it has been painted.
 void openAndClose(RecordingLinks& links) {
     AboutContext context;  // the standard music system: the tune plays on the disk driver
@@ -45,10 +53,15 @@ void openAndClose(RecordingLinks& links) {
 
 }  // namespace
 
-// Measured here: after the first 100 openings the resident size grows by about 3.4 MiB over the next
-// 200 (38.7 to 42.2 MiB; the toolkit's caches still filling, no leak under AddressSanitizer); the
-// margin is about twice that, so a leak of some 40 KiB an opening shows.
-constexpr long GrowthMarginKiB = 7 * 1024;
+// Measured here, from the 100th opening to the 300th: the heap in use grows by 30 to 40 KiB and the
+// resident size moves by less than 200 KiB either way. Each opening used to leave some 18 KiB of
+// the style's drawings in the toolkit's pixmap cache (3.4 MiB of resident size over those 200
+// openings, flattening only when the cache was full at 10 MiB); a control drawn afresh into the
+// cache at each opening again (the music button, the report's scroll bar) adds 5 to 6 KiB an
+// opening to the heap, 1 MiB over the 200, which its margin shows. The resident size also moves
+// with what the allocator keeps of freed memory, so its margin is wider.
+constexpr long HeapGrowthMarginKiB = 256;
+constexpr long ResidentGrowthMarginKiB = 1536;
 
 TEST(AboutSoak, ThreeHundredOpeningsAndTwoHundredToggles) {
     ASSERT_EQ(qgetenv("SDL_AUDIODRIVER"), QByteArray("disk"));
@@ -58,18 +71,25 @@ TEST(AboutSoak, ThreeHundredOpeningsAndTwoHundredToggles) {
     const qsizetype threads = threadCount();
     const qsizetype files = openFiles();
 
-    long after100 = 0;
+    long residentAfter100 = 0;
+    long heapAfter100 = 0;
     for (int opening = 1; opening <= 300; ++opening) {
         openAndClose(links);
-        if (opening == 100) after100 = residentKiB();
+        if (opening == 100) {
+            ASSERT_TRUE(waitUntilMusicSettled());  // both measures with no tune playing
+            residentAfter100 = residentKiB();
+            heapAfter100 = heapInUseKiB();
+        }
     }
     ASSERT_TRUE(waitUntilMusicSettled());
     EXPECT_EQ(threadCount(), threads);
     EXPECT_EQ(openFiles(), files);
-#ifndef __SANITIZE_ADDRESS__  // AddressSanitizer holds freed memory back: the resident size tells nothing there
-    EXPECT_LT(residentKiB() - after100, GrowthMarginKiB) << "after 100: " << after100 << " KiB";
+#ifndef __SANITIZE_ADDRESS__  // AddressSanitizer has an allocator of its own and holds freed memory back
+    EXPECT_LT(heapInUseKiB() - heapAfter100, HeapGrowthMarginKiB) << "after 100: " << heapAfter100 << " KiB";
+    EXPECT_LT(residentKiB() - residentAfter100, ResidentGrowthMarginKiB) << "after 100: " << residentAfter100 << " KiB";
 #else
-    (void)after100;
+    (void)residentAfter100;
+    (void)heapAfter100;
 #endif
 
     AboutContext context;
