@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <memory>
 
 #include "platform/CodePage.h"
 #include "platform/TextBox.h"
@@ -35,13 +36,14 @@ QString selectionForClipboard(const TextBox& pane) { return codepage::toClipboar
 
 }  // namespace
 
-QMimeData* withTextReplaced(const QMimeData* current, const QString& text) {
+bool keptBesideText(const QString& format) {
+    return !isTextFormat(format) && !isSelectionBookkeeping(format) && !isQtImageStandIn(format);
+}
+
+QMimeData* withTextReplaced(const QList<clipboard::Format>& current, const QString& text) {
     auto* data = new QMimeData;
-    if (current) {
-        for (const QString& format : current->formats())
-            if (!isTextFormat(format) && !isSelectionBookkeeping(format) && !isQtImageStandIn(format))
-                data->setData(format, current->data(format));
-    }
+    for (const auto& [format, bytes] : current)
+        if (keptBesideText(format)) data->setData(format, bytes);
     data->setText(text);
     return data;
 }
@@ -54,21 +56,42 @@ void copy(TextBox& pane) {
 }
 
 void cut(TextBox& pane, bool keepOtherFormats) {
-    QClipboard* clipboard = QApplication::clipboard();
+    QClipboard* system = QApplication::clipboard();
     const QString text = selectionForClipboard(pane);
     if (keepOtherFormats) {
-        clipboard->setMimeData(withTextReplaced(clipboard->mimeData(), text));
+        // A change of the clipboard while the formats are read means a newer content, which stays.
+        auto changed = std::make_shared<QMetaObject::Connection>();
+        auto changedSince = std::make_shared<bool>(false);
+        *changed = QObject::connect(system, &QClipboard::dataChanged, [changedSince] { *changedSince = true; });
+        clipboard::Request request;
+        request.what = clipboard::Request::What::Formats;
+        request.wanted = keptBesideText;
+        const bool asked = clipboard::ask(request, nullptr, [text, changed, changedSince](const clipboard::Answer& answer) {
+            QObject::disconnect(*changed);
+            if (*changedSince) return;
+            QClipboard* now = QApplication::clipboard();
+            if (answer.timedOut) {
+                now->clear();
+                now->setText(text);
+            } else {
+                now->setMimeData(withTextReplaced(answer.formats, text));
+            }
+        });
+        if (!asked) {
+            QObject::disconnect(*changed);
+            return;
+        }
     } else {
-        clipboard->clear();
-        clipboard->setText(text);
+        system->clear();
+        system->setText(text);
     }
     pane.setSelText("");
     pane.setFocus();
 }
 
 void paste(TextBox& pane) {
-    pane.setSelText(codepage::fromUnicodeText(QApplication::clipboard()->text()));
     pane.setFocus();
+    pane.pasteFromClipboard(clipboard::Mode::Clipboard, TextBox::WithoutText::DeleteSelection);
 }
 
 void selectAll(TextBox& pane) {

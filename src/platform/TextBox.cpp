@@ -1,13 +1,34 @@
 #include "platform/TextBox.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
+#include <optional>
 
 #include "platform/CodePage.h"
+#include "platform/MessageBox.h"
+
+namespace {
+
+const QString SilentClipboardText = QStringLiteral("El portapapeles no respondió; no se pegó nada.");
+const QString SilentClipboardTitle = QStringLiteral("Error!");
+
+// Which of the system's clipboards `source` is: Qt's pastes hand over the clipboard's own content,
+// whose formats and text Qt would ask of their owner only when they are read.
+std::optional<clipboard::Mode> systemClipboardOf(const QMimeData* source) {
+    const QClipboard* system = QGuiApplication::clipboard();
+    if (source == system->mimeData(QClipboard::Clipboard)) return clipboard::Mode::Clipboard;
+    if (system->supportsSelection() && source == system->mimeData(QClipboard::Selection))
+        return clipboard::Mode::Selection;
+    return std::nullopt;
+}
+
+}  // namespace
 
 TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
     setTabChangesFocus(true);
@@ -201,7 +222,34 @@ QMimeData* TextBox::createMimeDataFromSelection() const {
     return data;
 }
 
+// Qt asks this for its "Pegar" menu item: for the clipboard, the reader answers without asking the
+// owner.
+bool TextBox::canInsertFromMimeData(const QMimeData* source) const {
+    if (const auto mode = systemClipboardOf(source)) return clipboard::reader().mayHaveText(*mode);
+    return QPlainTextEdit::canInsertFromMimeData(source);
+}
+
 void TextBox::insertFromMimeData(const QMimeData* source) {
-    if (isReadOnly() || !source->hasText()) return;
+    if (isReadOnly()) return;
+    if (const auto mode = systemClipboardOf(source)) {
+        pasteFromClipboard(*mode, WithoutText::KeepSelection);
+        return;
+    }
+    if (!source->hasText()) return;  // a drop
     insertBytes(codepage::fromUnicodeText(source->text()));
+}
+
+void TextBox::pasteFromClipboard(clipboard::Mode mode, WithoutText withoutText) {
+    clipboard::Request request;
+    request.mode = mode;
+    clipboard::ask(request, this, [this, withoutText](const clipboard::Answer& answer) {
+        if (answer.timedOut) {
+            msgbox::information(this, SilentClipboardText, SilentClipboardTitle);
+            return;
+        }
+        if (answer.text)
+            insertBytes(codepage::fromUnicodeText(*answer.text));
+        else if (withoutText == WithoutText::DeleteSelection)
+            insertBytes("");
+    });
 }
