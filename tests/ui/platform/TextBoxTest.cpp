@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/TextBox.h"
+#include "support/FakeClipboardReader.h"
 #include "support/KeyInput.h"
 #include "support/TextHelpers.h"
 
@@ -212,4 +213,28 @@ TEST(TextBox, LockedBoxTakesNoInputButCanBeSetAndCopied) {
     box.selectAll();
     box.copy();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("fijo"));
+}
+
+// A paste whose answer comes after its box has gone does nothing, and the next paste is asked; a
+// locked box asks nothing.
+TEST(TextBox, APasteAnsweredAfterItsBoxHasGoneDoesNothing) {
+    FakeClipboardReader owner;
+    {
+        TextBox box;
+        box.paste();
+        ASSERT_EQ(owner.requests.size(), 1u);
+    }
+    owner.answerText(QStringLiteral("tarde"));
+    EXPECT_FALSE(clipboard::pending());
+
+    TextBox locked;
+    locked.setLocked(true);
+    locked.paste();
+    EXPECT_EQ(owner.requests.size(), 1u);
+
+    TextBox box;
+    box.paste();
+    EXPECT_EQ(owner.requests.size(), 2u);
+    owner.answerText(QStringLiteral("a tiempo"));
+    EXPECT_EQ(box.text(), "a tiempo");
 }
