@@ -130,6 +130,30 @@ std::string TextBox::fitting(std::string_view bytes) const {
     return std::string(cut);
 }
 
+// Where a text can be cut so that its two parts map to the bytes of the whole: before the first
+// ASCII character at or after `from` that does not end a CR LF. An ASCII character neither joins a
+// character before it in the composed form nor is part of a pair of surrogates.
+static qsizetype mappingBoundary(const QString& text, qsizetype from) {
+    for (qsizetype i = std::max<qsizetype>(from, 1); i < text.size(); ++i) {
+        const char16_t ch = text[i].unicode();
+        if (ch < 0x80 && !(ch == u'\n' && text[i - 1] == u'\r')) return i;
+    }
+    return text.size();
+}
+
+// A long pasted text is mapped only as far as the box can take it, plus one byte for the line
+// break rule of fitting(): mapping ten megabytes to keep a few thousand bytes would hold the window.
+std::string TextBox::pastedBytes(const QString& text) const {
+    if (maxLength_ <= 0) return codepage::fromUnicodeText(text);
+    const qsizetype room = std::max<qsizetype>(0, qsizetype(maxLength_) - qsizetype(bytes_.size()) + selLength());
+    for (qsizetype start = 4 * room + 64;; start *= 2) {
+        const qsizetype cut = mappingBoundary(text, start);
+        if (cut >= text.size()) return codepage::fromUnicodeText(text);
+        std::string bytes = codepage::fromUnicodeText(QStringView(text).first(cut));
+        if (qsizetype(bytes.size()) > room) return bytes;
+    }
+}
+
 void TextBox::insertBytes(std::string_view bytes) {
     const std::string fits = fitting(bytes);
     QTextCursor cursor = textCursor();
@@ -236,7 +260,7 @@ void TextBox::insertFromMimeData(const QMimeData* source) {
         return;
     }
     if (!source->hasText()) return;  // a drop
-    insertBytes(codepage::fromUnicodeText(source->text()));
+    insertBytes(pastedBytes(source->text()));
 }
 
 void TextBox::pasteFromClipboard(clipboard::Mode mode, WithoutText withoutText) {
@@ -248,7 +272,7 @@ void TextBox::pasteFromClipboard(clipboard::Mode mode, WithoutText withoutText) 
             return;
         }
         if (answer.text)
-            insertBytes(codepage::fromUnicodeText(*answer.text));
+            insertBytes(pastedBytes(*answer.text));
         else if (withoutText == WithoutText::DeleteSelection)
             insertBytes("");
     });

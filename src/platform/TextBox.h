@@ -72,6 +72,7 @@ private:
     void syncFromDocument();
     void insertBytes(std::string_view bytes);
     std::string fitting(std::string_view bytes) const;
+    std::string pastedBytes(const QString& text) const;
     void typeCharacter(int code);
     QString shown() const;
     int byteToShown(int bytePos) const;
