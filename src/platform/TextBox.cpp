@@ -11,12 +11,9 @@
 #include <optional>
 
 #include "platform/CodePage.h"
-#include "platform/MessageBox.h"
+#include "platform/ClipboardPaste.h"
 
 namespace {
-
-const QString SilentClipboardText = QStringLiteral("El portapapeles no respondió; no se pegó nada.");
-const QString SilentClipboardTitle = QStringLiteral("Error!");
 
 // Which of the system's clipboards `source` is: Qt's pastes hand over the clipboard's own content,
 // whose formats and text Qt would ask of their owner only when they are read.
@@ -268,7 +265,7 @@ void TextBox::pasteFromClipboard(clipboard::Mode mode, WithoutText withoutText) 
     request.mode = mode;
     clipboard::ask(request, this, [this, withoutText](const clipboard::Answer& answer) {
         if (answer.timedOut) {
-            msgbox::information(this, SilentClipboardText, SilentClipboardTitle);
+            clipboardpaste::tellNoAnswer(this);
             return;
         }
         if (answer.text)
