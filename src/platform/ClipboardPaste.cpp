@@ -33,9 +33,15 @@ private:
     QLineEdit& edit_;
 };
 
+// Only the events of a paste are looked at: the edit also sends events while it is destroyed, when
+// it is no line edit any more.
 bool LineEditPaste::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &edit_ || edit_.isReadOnly()) return false;
-    switch (event->type()) {
+    const QEvent::Type type = event->type();
+    if (watched != &edit_ ||
+        (type != QEvent::KeyPress && type != QEvent::MouseButtonRelease && type != QEvent::ContextMenu) ||
+        edit_.isReadOnly())
+        return false;
+    switch (type) {
         case QEvent::KeyPress: {
             const auto* key = static_cast<QKeyEvent*>(event);
             if (!key->matches(QKeySequence::Paste)) return false;
