@@ -8,8 +8,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -48,6 +50,22 @@ protected:
     TextBox* pane(const char* name) const { return control<TextBox>(*window, QLatin1String(name)); }
     QPushButton* button(const char* name) const { return control<QPushButton>(*window, QLatin1String(name)); }
 
+    // Right-clicks the pane through the server and chooses the context menu's "Pegar" once the menu
+    // is open (from a timer: the menu runs its own loop until it closes).
+    bool pasteFromContextMenu(TextBox* pane) {
+        auto* chooser = new QTimer(window.get());
+        QObject::connect(chooser, &QTimer::timeout, chooser, [chooser] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            chooser->deleteLater();
+            chooser->stop();
+            menu->findChild<QAction*>(QStringLiteral("edit-paste"))->trigger();
+            menu->close();
+        });
+        chooser->start(10);
+        return clickThroughServer(pane, 3) && waitUntil([&] { return !QApplication::activePopupWidget(); });
+    }
+
     static bool clickThroughServer(QWidget* widget, int button) {
         return xdotool(QStringList{QStringLiteral("mousemove")} +
                        screenPoint(widget->mapToGlobal(widget->rect().center())) +
@@ -71,6 +89,7 @@ TEST_F(ClipboardOnScreen, ASilentOwnerIsAskedOnceAndTheWindowGoesOnTakingKeys) {
         {"Shift+Insert", "CLIPBOARD", [] { return xdotool({"key", "shift+Insert"}); }},
         {"Pegar", "CLIPBOARD", [this] { return clickThroughServer(button("cmdPegar"), 1); }},
         {"the middle button", "PRIMARY", [this] { return clickThroughServer(pane("txtOrigen"), 2); }},
+        {"the context menu", "CLIPBOARD", [this] { return pasteFromContextMenu(pane("txtOrigen")); }},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
@@ -92,6 +111,18 @@ TEST_F(ClipboardOnScreen, ASilentOwnerIsAskedOnceAndTheWindowGoesOnTakingKeys) {
         clipboard::setReader(nullptr);
         reader.reset();
     }
+
+    // And the window closes.
+    readWithSilence(1h);
+    SelectionOwner owner("CLIPBOARD", {{"UTF8_STRING", "nunca"}}, {.silent = true});
+    ASSERT_TRUE(xdotool({"key", "ctrl+v"}));
+    ASSERT_TRUE(waitUntil([&] { return owner.requests() > 0; }));
+    ModalScript script;
+    script.answerBox(QStringLiteral("Sí"));
+    ASSERT_TRUE(xdotool({"key", "Escape"}));  // Salir
+    EXPECT_TRUE(waitUntil([&] { return !window->isVisible(); }));
+    EXPECT_TRUE(script.finished());
+    EXPECT_TRUE(clipboard::pending());
 }
 
 TEST_F(ClipboardOnScreen, WhatTheOwnerGivesArrivesInThePane) {
