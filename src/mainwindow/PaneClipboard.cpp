@@ -55,33 +55,42 @@ void copy(TextBox& pane) {
     pane.setFocus();
 }
 
+namespace {
+
+// Reads the clipboard's other formats and puts them back beside `text` when they come; false when
+// another read is pending. A change of the clipboard meanwhile (a copy made since) is newer and
+// stays; when the owner does not answer in time the text goes alone.
+bool putBesideOtherFormats(const QString& text) {
+    auto changedSince = std::make_shared<bool>(false);
+    auto watch = std::make_shared<QMetaObject::Connection>(QObject::connect(
+        QApplication::clipboard(), &QClipboard::dataChanged, [changedSince] { *changedSince = true; }));
+    clipboard::Request request;
+    request.what = clipboard::Request::What::Formats;
+    request.wanted = keptBesideText;
+    const auto put = [text, watch, changedSince](const clipboard::Answer& answer) {
+        QObject::disconnect(*watch);
+        if (*changedSince) return;
+        QClipboard* system = QApplication::clipboard();
+        if (answer.timedOut) {
+            system->clear();
+            system->setText(text);
+        } else {
+            system->setMimeData(withTextReplaced(answer.formats, text));
+        }
+    };
+    if (clipboard::ask(request, nullptr, put)) return true;
+    QObject::disconnect(*watch);
+    return false;
+}
+
+}  // namespace
+
 void cut(TextBox& pane, bool keepOtherFormats) {
-    QClipboard* system = QApplication::clipboard();
     const QString text = selectionForClipboard(pane);
     if (keepOtherFormats) {
-        // A change of the clipboard while the formats are read means a newer content, which stays.
-        auto changed = std::make_shared<QMetaObject::Connection>();
-        auto changedSince = std::make_shared<bool>(false);
-        *changed = QObject::connect(system, &QClipboard::dataChanged, [changedSince] { *changedSince = true; });
-        clipboard::Request request;
-        request.what = clipboard::Request::What::Formats;
-        request.wanted = keptBesideText;
-        const bool asked = clipboard::ask(request, nullptr, [text, changed, changedSince](const clipboard::Answer& answer) {
-            QObject::disconnect(*changed);
-            if (*changedSince) return;
-            QClipboard* now = QApplication::clipboard();
-            if (answer.timedOut) {
-                now->clear();
-                now->setText(text);
-            } else {
-                now->setMimeData(withTextReplaced(answer.formats, text));
-            }
-        });
-        if (!asked) {
-            QObject::disconnect(*changed);
-            return;
-        }
+        if (!putBesideOtherFormats(text)) return;
     } else {
+        QClipboard* system = QApplication::clipboard();
         system->clear();
         system->setText(text);
     }

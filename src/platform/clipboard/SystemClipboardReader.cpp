@@ -21,7 +21,9 @@ ClipboardReader& SystemClipboardReader::readerFor(Mode mode) {
     return qt_;
 }
 
-void SystemClipboardReader::read(const Request& request, Done done) { readerFor(request.mode).read(request, std::move(done)); }
+void SystemClipboardReader::read(const Request& request, Done done) {
+    readerFor(request.mode).read(request, std::move(done));
+}
 
 bool SystemClipboardReader::mayHaveText(Mode mode) { return readerFor(mode).mayHaveText(mode); }
 

@@ -50,10 +50,10 @@ xcb_window_t selectionOwner(xcb_connection_t* connection, xcb_atom_t selection) 
 
 // Targets that describe the selection or make its owner act, rather than hold data.
 bool isSelectionMechanics(const QString& target) {
-    static const QStringList names = {
-        QStringLiteral("TARGETS"), QStringLiteral("MULTIPLE"),        QStringLiteral("TIMESTAMP"),
-        QStringLiteral("SAVE_TARGETS"), QStringLiteral("DELETE"), QStringLiteral("INSERT_SELECTION"),
-        QStringLiteral("INSERT_PROPERTY")};
+    static const QStringList names = {QStringLiteral("TARGETS"),          QStringLiteral("MULTIPLE"),
+                                      QStringLiteral("TIMESTAMP"),        QStringLiteral("SAVE_TARGETS"),
+                                      QStringLiteral("DELETE"),           QStringLiteral("INSERT_SELECTION"),
+                                      QStringLiteral("INSERT_PROPERTY")};
     return names.contains(target);
 }
 
@@ -89,7 +89,9 @@ private:
     Outcome readIncrementally(xcb_atom_t property, Property& out);
     bool readProperty(xcb_atom_t property, Property& out);
     Outcome nextEvent(Clock::time_point deadline, Event& event);
-    xcb_atom_t selectionAtom(Mode mode) const { return mode == Mode::Selection ? xcb_atom_t(XCB_ATOM_PRIMARY) : clipboard_; }
+    xcb_atom_t selectionAtom(Mode mode) const {
+        return mode == Mode::Selection ? xcb_atom_t(XCB_ATOM_PRIMARY) : clipboard_;
+    }
     void deliver(ClipboardReader::Done done, Answer answer);
 
     const std::chrono::milliseconds silence_;
@@ -225,7 +227,8 @@ Outcome X11ClipboardReader::Worker::readFormats(const Request& request, Answer& 
         if (!reply) continue;
         const QString name = QString::fromLatin1(xcb_get_atom_name_name(reply.get()),
                                                  xcb_get_atom_name_name_length(reply.get()));
-        const bool listedBefore = std::any_of(wanted.begin(), wanted.end(), [&](const auto& w) { return w.second == name; });
+        const bool listedBefore =
+            std::any_of(wanted.begin(), wanted.end(), [&](const auto& target) { return target.second == name; });
         if (!listedBefore && !isSelectionMechanics(name) && (!request.wanted || request.wanted(name)))
             wanted.emplace_back(atoms[i], name);
     }
@@ -354,7 +357,8 @@ bool X11ClipboardReader::mayHaveText(Mode mode) {
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
     if (!connection) return true;
     static const xcb_atom_t clipboardAtom = internAtom(connection, "CLIPBOARD");
-    return selectionOwner(connection, mode == Mode::Selection ? xcb_atom_t(XCB_ATOM_PRIMARY) : clipboardAtom) != XCB_NONE;
+    const xcb_atom_t selection = mode == Mode::Selection ? xcb_atom_t(XCB_ATOM_PRIMARY) : clipboardAtom;
+    return selectionOwner(connection, selection) != XCB_NONE;
 }
 
 }  // namespace clipboard

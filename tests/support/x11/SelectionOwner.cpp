@@ -19,7 +19,8 @@ std::unique_ptr<T, decltype(&std::free)> owned(T* p) {
 }
 
 xcb_atom_t atom(xcb_connection_t* c, const QByteArray& name) {
-    auto reply = owned(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(name.size()), name.constData()), nullptr));
+    const auto cookie = xcb_intern_atom(c, 0, uint16_t(name.size()), name.constData());
+    auto reply = owned(xcb_intern_atom_reply(c, cookie, nullptr));
     return reply ? reply->atom : XCB_NONE;
 }
 
@@ -116,7 +117,8 @@ private:
                 }
                 if (behaviour_.silent) return;
                 if (requests == 1 && behaviour_.firstAnswerDelay.count() > 0) {
-                    delayed_.push_back({*request, content, std::chrono::steady_clock::now() + behaviour_.firstAnswerDelay});
+                    const auto due = std::chrono::steady_clock::now() + behaviour_.firstAnswerDelay;
+                    delayed_.push_back({*request, content, due});
                     return;
                 }
                 answer(*request, content);
