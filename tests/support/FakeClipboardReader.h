@@ -1,7 +1,14 @@
 #pragma once
 // A clipboard reader that keeps each read waiting until the test answers it, as an owner that has
 // not answered yet; it records what was asked. It stands in for the program's reader while it lives.
+//
+// Qt's own pastes hand the clipboard's content over to the box only when there is one; on X11 there
+// always is, but the offscreen platform has none until something is put on it, so the fake puts an
+// empty one there.
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -10,7 +17,10 @@
 
 class FakeClipboardReader : public clipboard::ClipboardReader {
 public:
-    FakeClipboardReader() { clipboard::setReader(this); }
+    FakeClipboardReader() {
+        clipboard::setReader(this);
+        if (!QGuiApplication::clipboard()->mimeData()) QGuiApplication::clipboard()->setMimeData(new QMimeData);
+    }
     ~FakeClipboardReader() override { clipboard::setReader(nullptr); }
     FakeClipboardReader(const FakeClipboardReader&) = delete;
     FakeClipboardReader& operator=(const FakeClipboardReader&) = delete;
