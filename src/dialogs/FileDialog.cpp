@@ -1,10 +1,12 @@
 #include "dialogs/FileDialog.h"
 
 #include <QFileInfo>
+#include <QLineEdit>
 
 #include "dialogs/FilterRules.h"
 #include "dialogs/PlainFileIcons.h"
 #include "dialogs/cmmDialog.h"
+#include "platform/ClipboardPaste.h"
 #include "platform/MessageBox.h"
 
 namespace cmmDialog {
@@ -20,6 +22,8 @@ FileDialog::FileDialog(QWidget* owner, AcceptMode mode, std::string dialogFilter
     for (const cmmDialog::FileType& type : fileTypes(dialogFilter_))
         typeNames_ << QString::fromStdString(nameFilter(type));
     if (!typeNames_.isEmpty()) setNameFilters(typeNames_);
+    // The name field (and any other field of the dialog) pastes without waiting on the clipboard's owner.
+    for (QLineEdit* field : findChildren<QLineEdit*>()) clipboardpaste::pasteWithoutWaiting(*field);
 }
 
 void FileDialog::selectFileType(int filterIndex) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <memory>
 
 #include "platform/CodePage.h"
 #include "platform/TextBox.h"
@@ -35,13 +36,14 @@ QString selectionForClipboard(const TextBox& pane) { return codepage::toClipboar
 
 }  // namespace
 
-QMimeData* withTextReplaced(const QMimeData* current, const QString& text) {
+bool keptBesideText(const QString& format) {
+    return !isTextFormat(format) && !isSelectionBookkeeping(format) && !isQtImageStandIn(format);
+}
+
+QMimeData* withTextReplaced(const QList<clipboard::Format>& current, const QString& text) {
     auto* data = new QMimeData;
-    if (current) {
-        for (const QString& format : current->formats())
-            if (!isTextFormat(format) && !isSelectionBookkeeping(format) && !isQtImageStandIn(format))
-                data->setData(format, current->data(format));
-    }
+    for (const auto& [format, bytes] : current)
+        if (keptBesideText(format)) data->setData(format, bytes);
     data->setText(text);
     return data;
 }
@@ -53,22 +55,52 @@ void copy(TextBox& pane) {
     pane.setFocus();
 }
 
+namespace {
+
+// Reads the clipboard's other formats and puts them back beside `text` when they come; false when
+// another read is pending. A change of the clipboard meanwhile (a copy made since) is newer and
+// stays; when the owner does not answer in time the text goes alone.
+bool putBesideOtherFormats(const QString& text) {
+    auto changedSince = std::make_shared<bool>(false);
+    auto watch = std::make_shared<QMetaObject::Connection>(QObject::connect(
+        QApplication::clipboard(), &QClipboard::dataChanged, [changedSince] { *changedSince = true; }));
+    clipboard::Request request;
+    request.what = clipboard::Request::What::Formats;
+    request.wanted = keptBesideText;
+    const auto put = [text, watch, changedSince](const clipboard::Answer& answer) {
+        QObject::disconnect(*watch);
+        if (*changedSince) return;
+        QClipboard* system = QApplication::clipboard();
+        if (answer.timedOut) {
+            system->clear();
+            system->setText(text);
+        } else {
+            system->setMimeData(withTextReplaced(answer.formats, text));
+        }
+    };
+    if (clipboard::ask(request, nullptr, put)) return true;
+    QObject::disconnect(*watch);
+    return false;
+}
+
+}  // namespace
+
 void cut(TextBox& pane, bool keepOtherFormats) {
-    QClipboard* clipboard = QApplication::clipboard();
     const QString text = selectionForClipboard(pane);
     if (keepOtherFormats) {
-        clipboard->setMimeData(withTextReplaced(clipboard->mimeData(), text));
+        if (!putBesideOtherFormats(text)) return;
     } else {
-        clipboard->clear();
-        clipboard->setText(text);
+        QClipboard* system = QApplication::clipboard();
+        system->clear();
+        system->setText(text);
     }
     pane.setSelText("");
     pane.setFocus();
 }
 
 void paste(TextBox& pane) {
-    pane.setSelText(codepage::fromUnicodeText(QApplication::clipboard()->text()));
     pane.setFocus();
+    pane.pasteFromClipboard(clipboard::Mode::Clipboard, TextBox::WithoutText::DeleteSelection);
 }
 
 void selectAll(TextBox& pane) {

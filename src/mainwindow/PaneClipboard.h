@@ -1,6 +1,10 @@
 #pragma once
 // The clipboard buttons of a pane. Text goes to the clipboard in its display form (see
-// codepage::toClipboardText) and comes back as the same bytes.
+// codepage::toClipboardText) and comes back as the same bytes. What is read from the clipboard is
+// asked of the clipboard reader (platform/clipboard), so the window never waits on the program that
+// owns the clipboard.
+
+#include "platform/clipboard/ClipboardReader.h"
 
 class QMimeData;
 class QString;
@@ -14,18 +18,26 @@ void copy(TextBox& pane);
 
 // Puts the selected text on the clipboard and deletes the selection. With `keepOtherFormats`
 // the clipboard is not emptied first: what it held in formats other than text stays beside it.
+// Those formats are read first, in one request: the selection is deleted at once and the
+// clipboard is set when they come. While another read is pending such a cut does nothing.
+// When the owner does not answer in time the text goes alone; when the clipboard changed
+// meanwhile (a copy made since), the newer content stays.
 void cut(TextBox& pane, bool keepOtherFormats);
 
-// Replaces the pane's selection with the clipboard's text, cut to what the pane can hold; with no
-// text on the clipboard the selection is only deleted.
+// Replaces the pane's selection with the clipboard's text, cut to what the pane can hold, when the
+// text comes; with no text on the clipboard the selection is only deleted. The pane gets the focus
+// at once.
 void paste(TextBox& pane);
 
 // Gives the pane the focus and selects its whole text.
 void selectAll(TextBox& pane);
 
-// A copy of `current` in which every text format is replaced by `text`; the other formats' bytes
-// are copied as they are, and the clipboard's own bookkeeping targets and Qt's image stand-in are
-// left out.
-QMimeData* withTextReplaced(const QMimeData* current, const QString& text);
+// The formats kept beside a cut's text: all but the text formats, the clipboard's own bookkeeping
+// targets and Qt's image stand-in.
+bool keptBesideText(const QString& format);
+
+// The clipboard's formats that keptBesideText() keeps, with their bytes as they are, and `text`
+// in every text format.
+QMimeData* withTextReplaced(const QList<clipboard::Format>& current, const QString& text);
 
 }  // namespace paneclipboard

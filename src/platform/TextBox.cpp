@@ -1,6 +1,8 @@
 #include "platform/TextBox.h"
 
+#include <QClipboard>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -10,7 +12,9 @@
 #include <QTextCursor>
 #include <QUrl>
 #include <algorithm>
+#include <optional>
 
+#include "platform/ClipboardPaste.h"
 #include "platform/CodePage.h"
 #include "platform/WindowLook.h"
 
@@ -29,6 +33,16 @@ protected:
         option->palette = look::steadyPalette(option->palette);
     }
 };
+
+// Which of the system's clipboards `source` is: Qt's pastes hand over the clipboard's own content,
+// whose formats and text Qt would ask of their owner only when they are read.
+std::optional<clipboard::Mode> systemClipboardOf(const QMimeData* source) {
+    const QClipboard* system = QGuiApplication::clipboard();
+    if (source == system->mimeData(QClipboard::Clipboard)) return clipboard::Mode::Clipboard;
+    if (system->supportsSelection() && source == system->mimeData(QClipboard::Selection))
+        return clipboard::Mode::Selection;
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -134,6 +148,30 @@ std::string TextBox::fitting(std::string_view bytes) const {
     return std::string(cut);
 }
 
+// Where a text can be cut so that its two parts map to the bytes of the whole: before the first
+// ASCII character at or after `from` that does not end a CR LF. An ASCII character neither joins a
+// character before it in the composed form nor is part of a pair of surrogates.
+static qsizetype mappingBoundary(const QString& text, qsizetype from) {
+    for (qsizetype i = std::max<qsizetype>(from, 1); i < text.size(); ++i) {
+        const char16_t ch = text[i].unicode();
+        if (ch < 0x80 && !(ch == u'\n' && text[i - 1] == u'\r')) return i;
+    }
+    return text.size();
+}
+
+// A long pasted text is mapped only as far as the box can take it, plus one byte for the line
+// break rule of fitting(): mapping ten megabytes to keep a few thousand bytes would hold the window.
+std::string TextBox::pastedBytes(const QString& text) const {
+    if (maxLength_ <= 0) return codepage::fromUnicodeText(text);
+    const qsizetype room = std::max<qsizetype>(0, qsizetype(maxLength_) - qsizetype(bytes_.size()) + selLength());
+    for (qsizetype start = 4 * room + 64;; start *= 2) {
+        const qsizetype cut = mappingBoundary(text, start);
+        if (cut >= text.size()) return codepage::fromUnicodeText(text);
+        std::string bytes = codepage::fromUnicodeText(QStringView(text).first(cut));
+        if (qsizetype(bytes.size()) > room) return bytes;
+    }
+}
+
 void TextBox::insertBytes(std::string_view bytes) {
     const std::string fits = fitting(bytes);
     QTextCursor cursor = textCursor();
@@ -237,7 +275,10 @@ QString draggedFile(const QMimeData* source) {
 
 }  // namespace
 
+// Qt asks this for its "Pegar" menu item and for a drag over the box: for the clipboard, the reader
+// answers without asking the owner; a dragged file is taken, to be loaded.
 bool TextBox::canInsertFromMimeData(const QMimeData* source) const {
+    if (const auto mode = systemClipboardOf(source)) return clipboard::reader().mayHaveText(*mode);
     if (!isReadOnly() && !draggedFile(source).isEmpty()) return true;
     return QPlainTextEdit::canInsertFromMimeData(source);
 }
@@ -256,6 +297,26 @@ void TextBox::dropEvent(QDropEvent* event) {
 }
 
 void TextBox::insertFromMimeData(const QMimeData* source) {
-    if (isReadOnly() || !source->hasText()) return;
-    insertBytes(codepage::fromUnicodeText(source->text()));
+    if (isReadOnly()) return;
+    if (const auto mode = systemClipboardOf(source)) {
+        pasteFromClipboard(*mode, WithoutText::KeepSelection);
+        return;
+    }
+    if (!source->hasText()) return;  // a drop
+    insertBytes(pastedBytes(source->text()));
+}
+
+void TextBox::pasteFromClipboard(clipboard::Mode mode, WithoutText withoutText) {
+    clipboard::Request request;
+    request.mode = mode;
+    clipboard::ask(request, this, [this, withoutText](const clipboard::Answer& answer) {
+        if (answer.timedOut) {
+            clipboardpaste::tellNoAnswer(this);
+            return;
+        }
+        if (answer.text)
+            insertBytes(pastedBytes(*answer.text));
+        else if (withoutText == WithoutText::DeleteSelection)
+            insertBytes("");
+    });
 }

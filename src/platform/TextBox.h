@@ -11,10 +11,16 @@
 // sets the code to 0 cancels the key. Tab and Shift+Tab move the focus instead of typing a tab.
 // A file dropped on an unlocked box is not typed in as its address: FileDropped tells its name,
 // for the owner to load it; dropped text goes in as text.
+//
+// A paste never waits on the program that owns the clipboard: Qt's own pastes (Ctrl+V, Shift+Insert,
+// the context menu, the middle button's paste of the selection) and pasteFromClipboard() ask the
+// clipboard reader once, and the text goes in when the answer comes (see platform/clipboard).
 
 #include <QPlainTextEdit>
 #include <string>
 #include <string_view>
+
+#include "platform/clipboard/ClipboardReader.h"
 
 class QKeyEvent;
 
@@ -36,6 +42,16 @@ public:
     int maxLength() const { return maxLength_; }
     void setMaxLength(int length) { maxLength_ = length; }  // 0: no limit
 
+    // What a paste does when the clipboard holds no text: Qt's pastes leave the selection, the
+    // windows' "Pegar" buttons delete it.
+    enum class WithoutText { KeepSelection, DeleteSelection };
+
+    // Asks for the text of the clipboard (or of the selection) and puts it in place of the selection
+    // the box has when the text comes, mapped to bytes and cut to what fits. Nothing is asked while
+    // another read is pending. When the owner does not answer in time nothing is pasted and an
+    // "Error!" box says so.
+    void pasteFromClipboard(clipboard::Mode mode, WithoutText withoutText);
+
     bool locked() const { return isReadOnly(); }
     void setLocked(bool locked) { setReadOnly(locked); }
 
@@ -52,14 +68,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
-    void insertFromMimeData(const QMimeData* source) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
     void syncFromDocument();
     void insertBytes(std::string_view bytes);
     std::string fitting(std::string_view bytes) const;
+    std::string pastedBytes(const QString& text) const;
     void typeCharacter(int code);
     QString shown() const;
     int byteToShown(int bytePos) const;

@@ -5,12 +5,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <memory>
 #include <ostream>
 #include <sys/stat.h>
 
+#include "dialogs/FileDialog.h"
 #include "dialogs/cmmDialog.h"
+#include "support/FakeClipboardReader.h"
+#include "support/KeyInput.h"
 #include "support/ModalScript.h"
 
 // Failures show texts as text.
@@ -320,4 +328,49 @@ TEST_F(FileDialogs, LongPathsAreNotCut) {
         ASSERT_TRUE(script.finished());
         EXPECT_EQ(chosen, deep + QStringLiteral("/texto.txt"));
     }
+}
+
+// The name field pastes through the clipboard reader: its paste keys and its context menu (Qt's own
+// menu, the same captions) ask once and the text goes in when it comes.
+TEST(FileDialogNameField, PastesWithoutWaitingOnTheClipboardsOwner) {
+    FakeClipboardReader owner;
+    cmmDialog::FileDialog dialog(nullptr, QFileDialog::AcceptSave, std::string("Texto (*.txt)\0*.txt\0", 21));
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    name->setText(QStringLiteral("nota"));
+    name->setCursorPosition(2);
+
+    typeKey(name, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    typeKey(name, Qt::Key_Insert, QString(), Qt::ShiftModifier);  // dropped: the first read is pending
+    ASSERT_EQ(owner.requests.size(), 1u);
+    typeText(name, QStringLiteral("x"));
+    owner.answerText(QStringLiteral("-ñ-"));
+    EXPECT_EQ(name->text(), QStringLiteral("nox-ñ-ta"));
+
+    // The menu, looked at and used while it is open: "Pegar" is enabled from what the reader knows.
+    QStringList captions;
+    for (const bool hasText : {false, true}) {
+        owner.hasText = hasText;
+        bool pasteEnabled = !hasText;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            captions.clear();
+            for (QAction* action : menu->actions()) captions << action->text();
+            QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+            pasteEnabled = paste->isEnabled();
+            paste->trigger();
+            menu->close();
+        });
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2), name->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(name, &click);
+        EXPECT_EQ(pasteEnabled, hasText);
+    }
+    EXPECT_EQ(owner.requests.size(), 2u);
+
+    QLineEdit plain(name->text());
+    plain.setCursorPosition(name->cursorPosition());
+    const std::unique_ptr<QMenu> qtMenu(plain.createStandardContextMenu());
+    QStringList qtCaptions;
+    for (QAction* action : qtMenu->actions()) qtCaptions << action->text();
+    EXPECT_EQ(captions, qtCaptions);
 }

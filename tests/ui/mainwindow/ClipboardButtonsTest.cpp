@@ -1,7 +1,12 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <functional>
+#include <optional>
 
+#include "support/FakeClipboardReader.h"
+#include "support/KeyInput.h"
 #include "support/TextHelpers.h"
 #include "ui/mainwindow/MainWindowFixture.h"
 
@@ -96,4 +101,163 @@ TEST_F(MainWindowTest, SelectButtonsSelectTheWholePane) {
     EXPECT_TRUE(pane("txtResultado")->hasFocus());
     EXPECT_EQ(pane("txtResultado")->selStart(), 0);
     EXPECT_EQ(pane("txtResultado")->selLength(), 8);
+}
+
+// While the clipboard's owner has not answered yet.
+
+TEST_F(MainWindowTest, EachPasteAsksOnceAndTheTextGoesWhereTheSelectionIsWhenItComes) {
+    TextBox* source = pane("txtOrigen");
+    struct Way {
+        const char* name;
+        std::function<void()> paste;
+    };
+    const Way ways[] = {
+        {"Ctrl+V", [&] { typeKey(source, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier); }},
+        {"Shift+Insert", [&] { typeKey(source, Qt::Key_Insert, QString(), Qt::ShiftModifier); }},
+        {"Pegar", [&] { button("cmdPegar")->click(); }},
+        {"the context menu", [&] {
+             const std::unique_ptr<QMenu> menu(source->createStandardContextMenu());
+             menu->findChild<QAction*>(QStringLiteral("edit-paste"))->trigger();
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        FakeClipboardReader owner;
+        source->setText("ab");
+        source->setSelStart(1);
+        pane("txtResultado")->setText("");
+        QSignalSpy changes(source, &TextBox::Change);
+
+        way.paste();
+        way.paste();  // dropped: the first read is pending
+        ASSERT_EQ(owner.requests.size(), 1u);
+        EXPECT_EQ(owner.requests[0].mode, clipboard::Mode::Clipboard);
+        EXPECT_EQ(owner.requests[0].what, clipboard::Request::What::Text);
+        EXPECT_TRUE(source->hasFocus());
+
+        // Meanwhile the window takes keys and clicks.
+        typeText(source, QStringLiteral("x"));
+        EXPECT_EQ(source->text(), "axb");
+        button("cmdEncriptar")->click();
+        EXPECT_NE(pane("txtResultado")->text(), "");
+        source->setSelLength(1);  // "b"
+
+        owner.answerText(QStringLiteral("Ω\ne\u0301"));
+        EXPECT_EQ(source->text(), "ax?\r\n\xE9");
+        EXPECT_EQ(changes.count(), 2);
+        EXPECT_FALSE(clipboard::pending());
+        way.paste();  // a new read
+        EXPECT_EQ(owner.requests.size(), 2u);
+    }
+}
+
+TEST_F(MainWindowTest, AnswerWithoutTextDeletesTheSelectionOnlyForPegarAndAnAnswerStopsAtTheLimit) {
+    struct Case {
+        const char* way;
+        std::function<void()> paste;
+        std::optional<QString> answer;
+        std::string before;  // bytes 1 and 2 selected
+        std::string after;
+    };
+    TextBox* result = pane("txtResultado");
+    const auto pegar = [&] { button("cmdPegar2")->click(); };
+    const auto ctrlV = [&] { typeKey(result, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier); };
+    const Case cases[] = {
+        {"Pegar, no text", pegar, std::nullopt, "abcdef", "adef"},
+        {"Ctrl+V, no text", ctrlV, std::nullopt, "abcdef", "abcdef"},
+        {"Ctrl+V, empty text", ctrlV, QString(), "abcdef", "adef"},
+        {"Pegar, past the limit", pegar, QString(50, u'z'), std::string(6992, 'a'),
+         "a" + std::string(10, 'z') + std::string(6989, 'a')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        FakeClipboardReader owner;
+        result->setText(c.before);
+        result->setSelStart(1);
+        result->setSelLength(2);
+        c.paste();
+        owner.answerText(c.answer);
+        EXPECT_EQ(result->text(), c.after);
+    }
+}
+
+TEST_F(MainWindowTest, APasteWhoseOwnerNeverAnsweredPastesNothingAndSaysSo) {
+    FakeClipboardReader owner;
+    pane("txtOrigen")->setText("abc");
+    pane("txtOrigen")->selectAll();
+    button("cmdPegar")->click();
+    BoxSeen seen;
+    ModalScript script;
+    script.answerBox(QStringLiteral("Aceptar"), &seen);
+    owner.timeOut();
+    EXPECT_TRUE(script.finished()) << script.unexpected().join(u'|').toStdString();
+    EXPECT_EQ(seen.title, QStringLiteral("Error!"));
+    EXPECT_EQ(seen.text, QStringLiteral("El portapapeles no respondió; no se pegó nada."));
+    EXPECT_EQ(pane("txtOrigen")->text(), "abc");
+    EXPECT_EQ(pane("txtOrigen")->selLength(), 3);
+}
+
+// The context menu's "Pegar" is enabled from what the reader knows without asking the owner.
+TEST_F(MainWindowTest, TheContextMenuAsksNothingToEnablePegar) {
+    FakeClipboardReader owner;
+    for (const bool hasText : {false, true}) {
+        owner.hasText = hasText;
+        const std::unique_ptr<QMenu> menu(pane("txtOrigen")->createStandardContextMenu());
+        EXPECT_EQ(menu->findChild<QAction*>(QStringLiteral("edit-paste"))->isEnabled(), hasText);
+    }
+    EXPECT_TRUE(owner.requests.empty());
+}
+
+TEST_F(MainWindowTest, ResultCutDeletesAtOnceAndSetsTheClipboardWhenTheOtherFormatsCome) {
+    struct Case {
+        const char* what;
+        std::function<void(FakeClipboardReader&)> meanwhileAndAnswer;
+        QString text;
+        bool otherFormatKept;
+    };
+    const Case cases[] = {
+        {"the formats come",
+         [](FakeClipboardReader& owner) {
+             owner.answerFormats({{OtherFormat, "datos"}, {QStringLiteral("image/png"), "no es una imagen"}});
+         },
+         QStringLiteral("x\ny"), true},
+        {"the owner never answers", [](FakeClipboardReader& owner) { owner.timeOut(); }, QStringLiteral("x\ny"), false},
+        {"a copy meanwhile",
+         [this](FakeClipboardReader& owner) {
+             pane("txtOrigen")->setText("nuevo");
+             pane("txtOrigen")->selectAll();
+             button("cmdCopiar")->click();
+             owner.answerFormats({{OtherFormat, "datos"}});
+         },
+         QStringLiteral("nuevo"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeClipboardReader owner;
+        QApplication::clipboard()->setText(QStringLiteral("antes"));
+        TextBox* result = pane("txtResultado");
+        result->setText("x\r\ny");
+        result->selectAll();
+        button("cmdCortar2")->click();
+        EXPECT_EQ(result->text(), "");
+        EXPECT_TRUE(result->hasFocus());
+        ASSERT_EQ(owner.requests.size(), 1u);
+        const clipboard::Request& asked = owner.requests[0];
+        EXPECT_EQ(asked.what, clipboard::Request::What::Formats);
+        EXPECT_TRUE(asked.wanted(OtherFormat));
+        EXPECT_FALSE(asked.wanted(QStringLiteral("UTF8_STRING")));
+        EXPECT_FALSE(asked.wanted(QStringLiteral("TARGETS")));
+        EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("antes"));
+
+        // A second cut while the read is pending is dropped whole.
+        result->setText("zz");
+        result->selectAll();
+        button("cmdCortar2")->click();
+        EXPECT_EQ(result->text(), "zz");
+        EXPECT_EQ(owner.requests.size(), 1u);
+
+        c.meanwhileAndAnswer(owner);
+        EXPECT_EQ(QApplication::clipboard()->text(), c.text);
+        EXPECT_EQ(clipboardHasOtherFormat(), c.otherFormatKept);
+    }
 }

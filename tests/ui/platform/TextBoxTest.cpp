@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/TextBox.h"
+#include "support/FakeClipboardReader.h"
 #include "support/KeyInput.h"
 #include "support/TextHelpers.h"
 
@@ -62,6 +63,39 @@ TEST(TextBox, MaxLengthStopsTypingPastingAndSetText) {
 
     box.setText(std::string(25, 'z'));
     EXPECT_EQ(box.text(), std::string(10, 'z'));
+}
+
+// A long text is mapped only as far as the box takes it: the bytes are those of the whole text, cut
+// to fit, whatever the cut falls on.
+TEST(TextBox, ALongPasteGivesTheStartOfTheWholeTextsBytes) {
+    const auto times = [](const std::string& bytes, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += bytes;
+        return out;
+    };
+    struct Case {
+        const char* what;
+        QString unit;
+        int units;
+        std::string bytes;  // what fills the box
+    };
+    const Case cases[] = {
+        {"line breaks", QStringLiteral("\r\n"), 3'000'000, times("\r\n", 3500)},  // no CR without its LF
+        {"decomposed accents", QStringLiteral("e\u0301"), 3'000'000, std::string(7001, '\xE9')},
+        {"two marks to compose", QStringLiteral("u\u0308\u0304"), 2'000'000, std::string(7001, '?')},
+        {"surrogate pairs, no ASCII", QStringLiteral("\U0001F600"), 20'000, std::string(7001, '?')},
+        // The acute accent at the end composes with the letter across 30000 marks of a lower class.
+        {"a mark that composes far away", QStringLiteral("a") + QString(30'000, QChar(0x0316)) + QChar(0x0301), 1,
+         "\xE1" + std::string(7000, '?')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TextBox box;
+        box.setMaxLength(7001);
+        QApplication::clipboard()->setText(c.unit.repeated(c.units));
+        box.paste();
+        EXPECT_EQ(box.text(), c.bytes);
+    }
 }
 
 TEST(TextBox, CaretAndSelectionCountLineBreaksAsTwo) {
@@ -212,4 +246,28 @@ TEST(TextBox, LockedBoxTakesNoInputButCanBeSetAndCopied) {
     box.selectAll();
     box.copy();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("fijo"));
+}
+
+// A paste whose answer comes after its box has gone does nothing, and the next paste is asked; a
+// locked box asks nothing.
+TEST(TextBox, APasteAnsweredAfterItsBoxHasGoneDoesNothing) {
+    FakeClipboardReader owner;
+    {
+        TextBox box;
+        box.paste();
+        ASSERT_EQ(owner.requests.size(), 1u);
+    }
+    owner.answerText(QStringLiteral("tarde"));
+    EXPECT_FALSE(clipboard::pending());
+
+    TextBox locked;
+    locked.setLocked(true);
+    locked.paste();
+    EXPECT_EQ(owner.requests.size(), 1u);
+
+    TextBox box;
+    box.paste();
+    EXPECT_EQ(owner.requests.size(), 2u);
+    owner.answerText(QStringLiteral("a tiempo"));
+    EXPECT_EQ(box.text(), "a tiempo");
 }

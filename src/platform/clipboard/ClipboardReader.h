@@ -1,0 +1,72 @@
+#pragma once
+// Reading the clipboard without waiting on the program that owns it.
+//
+// On X11 another program holds what was copied, and reading it means asking that program and
+// waiting for its answer; a program that never answers would hold the window for as long as the
+// reading waits. So the windows never read the clipboard themselves: they ask a ClipboardReader,
+// which answers later, on the windows' thread, with what it got or with "no answer in time".
+// One read is asked at a time: a second one while the first is pending is dropped (ask()).
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <utility>
+
+class QObject;
+
+namespace clipboard {
+
+// The clipboard itself, or the X11 selection (PRIMARY: the text selected last, pasted by the
+// middle button).
+enum class Mode { Clipboard, Selection };
+
+// A format's name and its bytes.
+using Format = std::pair<QString, QByteArray>;
+
+struct Request {
+    enum class What { Text, Formats };
+    Mode mode = Mode::Clipboard;
+    What what = What::Text;
+    // For Formats: which formats to fetch, by name; the others are not asked for.
+    std::function<bool(const QString&)> wanted;
+};
+
+struct Answer {
+    bool timedOut = false;  // the owner did not answer in time: nothing else is set
+    std::optional<QString> text;  // Text: the text, none when the clipboard holds no text
+    QList<Format> formats;  // Formats: the wanted formats the owner gave, in its order
+};
+
+class ClipboardReader {
+public:
+    using Done = std::function<void(Answer)>;
+
+    virtual ~ClipboardReader() = default;
+
+    // Starts a read. `done` runs once, on the windows' thread: later, or before read() returns when
+    // the answer is at hand (the program's own content).
+    virtual void read(const Request& request, Done done) = 0;
+
+    // False only when the clipboard surely holds no text, decided without asking its owner (for
+    // the enabled state of a "Pegar" menu item).
+    virtual bool mayHaveText(Mode mode) = 0;
+};
+
+// The reader the program uses: the system's (see SystemClipboardReader.h), made on first use and
+// ended with the application object, or the one given to setReader().
+ClipboardReader& reader();
+
+// Puts `reader` in place of the system's (nullptr: the system's again). The caller keeps it and
+// puts it back before it ends. A read pending on the reader replaced is forgotten.
+void setReader(ClipboardReader* reader);
+
+// Asks the reader for `request` unless a read is pending; returns false when the request is dropped
+// for that. `done` runs with the answer while `context` lives (no context: always).
+bool ask(const Request& request, const QObject* context, std::function<void(const Answer&)> done);
+
+// True while a read asked through ask() has not been answered.
+bool pending();
+
+}  // namespace clipboard

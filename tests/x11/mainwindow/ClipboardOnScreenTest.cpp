@@ -1,0 +1,199 @@
+// The main window on a real X server while another program owns the clipboard: a paste asks once
+// and the window goes on taking keys while the owner is silent; what an owner gives arrives; a
+// silent owner ends in the "Error!" box with nothing pasted; the program's own content is pasted at
+// once; the result pane's Cortar keeps the owner's other formats.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "mainwindow/frmVelnora.h"
+#include "platform/TextBox.h"
+#include "platform/clipboard/SystemClipboardReader.h"
+#include "support/Controls.h"
+#include "support/ModalScript.h"
+#include "support/x11/SelectionOwner.h"
+#include "support/x11/X11Helpers.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class ClipboardOnScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = std::make_unique<frmVelnora>();
+        ASSERT_TRUE(showAndWaitUntilActive(window.get()));
+        ASSERT_TRUE(waitUntil([&] { return pane("txtOrigen")->hasFocus(); }));
+    }
+    void TearDown() override {
+        clipboard::setReader(nullptr);
+        reader.reset();
+        window->hide();
+        window.reset();
+    }
+
+    // The system's reader with its own time-out in place of the program's.
+    void readWithSilence(std::chrono::milliseconds silence) {
+        reader = std::make_unique<clipboard::SystemClipboardReader>(silence);
+        clipboard::setReader(reader.get());
+    }
+
+    TextBox* pane(const char* name) const { return control<TextBox>(*window, QLatin1String(name)); }
+    QPushButton* button(const char* name) const { return control<QPushButton>(*window, QLatin1String(name)); }
+
+    // Right-clicks the pane through the server and chooses the context menu's "Pegar" once the menu
+    // is open (from a timer: the menu runs its own loop until it closes).
+    bool pasteFromContextMenu(TextBox* pane) {
+        auto* chooser = new QTimer(window.get());
+        QObject::connect(chooser, &QTimer::timeout, chooser, [chooser] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            chooser->deleteLater();
+            chooser->stop();
+            menu->findChild<QAction*>(QStringLiteral("edit-paste"))->trigger();
+            menu->close();
+        });
+        chooser->start(10);
+        return clickThroughServer(pane, 3) && waitUntil([&] { return !QApplication::activePopupWidget(); });
+    }
+
+    static bool clickThroughServer(QWidget* widget, int button) {
+        return xdotool(QStringList{QStringLiteral("mousemove")} +
+                       screenPoint(widget->mapToGlobal(widget->rect().center())) +
+                       QStringList{QStringLiteral("click"), QString::number(button)});
+    }
+
+    std::unique_ptr<frmVelnora> window;
+    std::unique_ptr<clipboard::SystemClipboardReader> reader;
+};
+
+}  // namespace
+
+TEST_F(ClipboardOnScreen, ASilentOwnerIsAskedOnceAndTheWindowGoesOnTakingKeys) {
+    struct Way {
+        const char* name;
+        const char* selection;
+        std::function<bool()> paste;
+    };
+    const Way ways[] = {
+        {"Ctrl+V", "CLIPBOARD", [] { return xdotool({"key", "ctrl+v"}); }},
+        {"Shift+Insert", "CLIPBOARD", [] { return xdotool({"key", "shift+Insert"}); }},
+        {"Pegar", "CLIPBOARD", [this] { return clickThroughServer(button("cmdPegar"), 1); }},
+        {"the middle button", "PRIMARY", [this] { return clickThroughServer(pane("txtOrigen"), 2); }},
+        {"the context menu", "CLIPBOARD", [this] { return pasteFromContextMenu(pane("txtOrigen")); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        readWithSilence(1h);
+        TextBox* source = pane("txtOrigen");
+        source->setText("ab");
+        source->moveCursor(QTextCursor::End);
+        SelectionOwner owner(way.selection, {{"UTF8_STRING", "nunca"}}, {.silent = true});
+        ASSERT_TRUE(owner.owns());
+
+        ASSERT_TRUE(way.paste());
+        ASSERT_TRUE(way.paste());  // dropped: the first read is pending
+        ASSERT_TRUE(waitUntil([&] { return owner.requests() > 0; }));
+        ASSERT_TRUE(xdotool({"type", "x"}));
+        EXPECT_TRUE(waitUntil([&] { return source->text() == "abx"; })) << source->text();
+        EXPECT_TRUE(source->hasFocus());
+        EXPECT_TRUE(clipboard::pending());
+        EXPECT_EQ(owner.requests(), 1);
+        clipboard::setReader(nullptr);
+        reader.reset();
+    }
+
+    // And the window closes.
+    readWithSilence(1h);
+    SelectionOwner owner("CLIPBOARD", {{"UTF8_STRING", "nunca"}}, {.silent = true});
+    ASSERT_TRUE(xdotool({"key", "ctrl+v"}));
+    ASSERT_TRUE(waitUntil([&] { return owner.requests() > 0; }));
+    ModalScript script;
+    script.answerBox(QStringLiteral("Sí"));
+    ASSERT_TRUE(xdotool({"key", "Escape"}));  // Salir
+    EXPECT_TRUE(waitUntil([&] { return !window->isVisible(); }));
+    EXPECT_TRUE(script.finished());
+    EXPECT_TRUE(clipboard::pending());
+}
+
+TEST_F(ClipboardOnScreen, WhatTheOwnerGivesArrivesInThePane) {
+    QByteArray big(10 << 20, 'z');  // sent in parts
+    struct Case {
+        const char* what;
+        QByteArray utf8;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"a short text", "a\xC3\xB1\xE2\x82\xAC\xCE\xA9\nfin", "a\xF1\x80?\r\nfin"},
+        {"a text decomposed", "e\xCC\x81", "\xE9"},
+        {"ten megabytes", big, std::string(7000 - 2, 'z')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TextBox* source = pane("txtOrigen");
+        source->setText("ab");
+        source->moveCursor(QTextCursor::End);
+        SelectionOwner owner("CLIPBOARD", {{"UTF8_STRING", c.utf8}});
+        ASSERT_TRUE(owner.owns());
+        ASSERT_TRUE(xdotool({"key", "ctrl+v"}));
+        EXPECT_TRUE(waitUntil([&] { return source->text() == "ab" + c.bytes; }, 20000)) << source->text().size();
+    }
+}
+
+TEST_F(ClipboardOnScreen, ASilentOwnerEndsInTheErrorBoxWithNothingPasted) {
+    readWithSilence(300ms);
+    TextBox* source = pane("txtOrigen");
+    source->setText("ab");
+    source->selectAll();
+    SelectionOwner owner("CLIPBOARD", {{"UTF8_STRING", "nunca"}}, {.silent = true});
+    ASSERT_TRUE(owner.owns());
+    BoxSeen seen;
+    ModalScript script;
+    script.answerBox(QStringLiteral("Aceptar"), &seen);
+    ASSERT_TRUE(xdotool({"key", "ctrl+v"}));
+    ASSERT_TRUE(waitUntil([&] { return script.finished(); }));
+    EXPECT_EQ(seen.title, QStringLiteral("Error!"));
+    EXPECT_EQ(seen.text, QStringLiteral("El portapapeles no respondió; no se pegó nada."));
+    EXPECT_EQ(source->text(), "ab");
+    EXPECT_EQ(source->selLength(), 2);
+    EXPECT_FALSE(clipboard::pending());
+}
+
+TEST_F(ClipboardOnScreen, TheProgramsOwnContentIsPastedAtOnce) {
+    TextBox* source = pane("txtOrigen");
+    source->setText("ab");
+    source->selectAll();
+    button("cmdCopiar")->click();
+    ASSERT_TRUE(QApplication::clipboard()->ownsClipboard());
+    source->moveCursor(QTextCursor::End);
+    QTest::keyClick(source, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(source->text(), "abab");  // within the key's handling
+    EXPECT_FALSE(clipboard::pending());
+}
+
+TEST_F(ClipboardOnScreen, ResultCutKeepsTheOwnersOtherFormats) {
+    SelectionOwner owner("CLIPBOARD", {{"UTF8_STRING", "ajeno"},
+                                       {"image/png", "no es una imagen"},
+                                       {"application/x-velnora-test", "datos"}});
+    ASSERT_TRUE(owner.owns());
+    TextBox* result = pane("txtResultado");
+    result->setText("x\r\ny");
+    result->selectAll();
+    button("cmdCortar2")->click();
+    EXPECT_EQ(result->text(), "");
+    ASSERT_TRUE(waitUntil([] { return QApplication::clipboard()->ownsClipboard(); }));
+    const QMimeData* now = QApplication::clipboard()->mimeData();
+    EXPECT_EQ(now->text(), QStringLiteral("x\ny"));
+    EXPECT_EQ(now->data(QStringLiteral("image/png")), QByteArray("no es una imagen"));
+    EXPECT_EQ(now->data(QStringLiteral("application/x-velnora-test")), QByteArray("datos"));
+    EXPECT_FALSE(owner.targetsAsked().contains(QStringLiteral("UTF8_STRING")));
+}
