@@ -19,6 +19,7 @@ import tempfile
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 results = {"passed": 0, "failed": 0}
 
@@ -61,8 +62,11 @@ def window_named(app, role, name):
     if app is None:
         return None
     for window in app:
-        if window is not None and window.getRoleName() == role and window.name == name:
-            return window
+        try:
+            if window is not None and window.getRoleName() == role and window.name == name:
+                return window
+        except GLib.GError:
+            continue  # a window that closed while the list was read
     return None
 
 
