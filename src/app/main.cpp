@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <climits>
 #include <clocale>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -45,7 +44,7 @@ int startWindow(char* name, const std::string& fileToOpen) {
     arguments.push_back(nullptr);
     const std::string program = windowProgram();
     ::execv(program.c_str(), arguments.data());
-    std::fprintf(stderr, "velnora: no se pudo iniciar la ventana (%s): %s\n", program.c_str(), std::strerror(errno));
+    commandline::reportFailure("no se pudo iniciar la ventana (" + program + "): " + std::strerror(errno));
     return commandline::FileFailed;
 }
 

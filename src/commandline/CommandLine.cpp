@@ -42,8 +42,6 @@ constexpr const char* HelpText =
 
 constexpr const char* ProgramName = "velnora";
 
-void tell(const std::string& message) { std::fprintf(stderr, "%s: %s\n", ProgramName, message.c_str()); }
-
 bool isStandard(const std::string& name) { return name == StandardStream; }
 
 // Opens the input for reading; -1 after telling why it can't be read.
@@ -51,13 +49,13 @@ int openInput(const std::string& name) {
     if (isStandard(name)) return STDIN_FILENO;
     const int descriptor = ::open(name.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) {
-        tell(textfiles::failureMessage(textfiles::Failure::Open, name, std::strerror(errno)));
+        reportFailure(textfiles::failureMessage(textfiles::Failure::Open, name, std::strerror(errno)));
         return -1;
     }
     // A pipe or a device is read as the stream it is; only a folder has no text to give.
     struct stat facts {};
     if (::fstat(descriptor, &facts) == 0 && S_ISDIR(facts.st_mode)) {
-        tell(textfiles::failureMessage(textfiles::Failure::Open, name, textfiles::notARegularFile(facts.st_mode)));
+        reportFailure(textfiles::failureMessage(textfiles::Failure::Open, name, textfiles::notARegularFile(facts.st_mode)));
         ::close(descriptor);
         return -1;
     }
@@ -74,7 +72,7 @@ std::string writeFailure(const std::string& output, const std::string& reason) {
     return textfiles::failureMessage(textfiles::Failure::Save, output, reason);
 }
 
-int runCipher(const Options& options) {
+int cipherFiles(const Options& options) {
     const bool toStandardOutput = isStandard(options.output);
     if (options.mode == Mode::Encrypt && toStandardOutput && !options.force && ::isatty(STDOUT_FILENO))
         return reportUsageError(
@@ -85,22 +83,22 @@ int runCipher(const Options& options) {
     OutputFile file(options.output);
     if (!toStandardOutput) {
         if (const std::string why = file.open(); !why.empty()) {
-            tell(writeFailure(options.output, why));
+            reportFailure(writeFailure(options.output, why));
             if (input != STDIN_FILENO) ::close(input);
             return FileFailed;
         }
     }
     const Direction direction = options.mode == Mode::Encrypt ? Direction::Encrypt : Direction::Decrypt;
-    const auto failure = commandline::runCipher(direction, input, toStandardOutput ? STDOUT_FILENO : file.descriptor());
+    const auto failure = runCipher(direction, input, toStandardOutput ? STDOUT_FILENO : file.descriptor());
     if (input != STDIN_FILENO) ::close(input);
     if (failure) {
-        tell(failure->reading ? readFailure(options.input, failure->error)
+        reportFailure(failure->reading ? readFailure(options.input, failure->error)
                               : writeFailure(options.output, std::strerror(failure->error)));
         return FileFailed;
     }
     if (!toStandardOutput) {
         if (const std::string why = file.commit(); !why.empty()) {
-            tell(writeFailure(options.output, why));
+            reportFailure(writeFailure(options.output, why));
             return FileFailed;
         }
     }
@@ -109,8 +107,10 @@ int runCipher(const Options& options) {
 
 }  // namespace
 
+void reportFailure(const std::string& message) { std::fprintf(stderr, "%s: %s\n", ProgramName, message.c_str()); }
+
 int reportUsageError(const std::string& why) {
-    tell(why);
+    reportFailure(why);
     std::fprintf(stderr, "Pruebe \"%s --help\" para más información.\n", ProgramName);
     return WrongUsage;
 }
@@ -125,13 +125,13 @@ int run(const Options& options) {
         break;
     case Mode::Encrypt:
     case Mode::Decrypt:
-        return runCipher(options);
+        return cipherFiles(options);
     case Mode::Window:
         break;  // started by the caller
     }
     // The help or the version could not be written (a closed or full output).
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        tell(writeFailure(std::string(StandardStream), std::strerror(errno)));
+        reportFailure(writeFailure(std::string(StandardStream), std::strerror(errno)));
         return FileFailed;
     }
     return Success;

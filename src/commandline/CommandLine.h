@@ -2,6 +2,8 @@
 // The command line's own work: the cipher over files and streams, the help and the version. It
 // needs no display and loads no window library.
 
+#include <string>
+
 #include "commandline/Options.h"
 
 namespace commandline {
@@ -13,6 +15,9 @@ inline constexpr int WrongUsage = 2;
 
 // Runs an Encrypt, Decrypt, Help or Version request, with messages on standard error.
 int run(const Options& options);
+
+// Writes "velnora: <message>" to standard error.
+void reportFailure(const std::string& message);
 
 // Tells standard error what is wrong with the arguments and where the help is; WrongUsage.
 int reportUsageError(const std::string& why);

@@ -43,8 +43,7 @@ Parsed parseArguments(std::span<const std::string_view> arguments) {
             cipherMode = mode;
         } else if (argument == "-f" || argument == "--force") {
             options.force = true;
-        } else if (argument == "-o" || argument == "--output" || argument.starts_with("--output=") ||
-                   argument.starts_with("-o")) {
+        } else if (argument == "--output" || argument.starts_with("--output=") || argument.starts_with("-o")) {
             std::string_view name;
             if (argument.starts_with("--output="))
                 name = argument.substr(9);
