@@ -49,8 +49,8 @@ LoadResult loadPane(Pane pane, const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     struct stat facts {};
     // A socket cannot even be opened: its kind is told from the name first.
-    if (::stat(name.constData(), &facts) == 0 && !refusedKind(facts).isEmpty())
-        return Failed(Failure::Open, path, refusedKind(facts));
+    if (::stat(name.constData(), &facts) == 0)
+        if (const QString kind = refusedKind(facts); !kind.isEmpty()) return Failed(Failure::Open, path, kind);
     const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) return Failed(Failure::Open, path, systemReason(errno));
     // The name may have changed hands between the two looks: the open file decides.
@@ -129,7 +129,8 @@ std::optional<FileError> savePane(const QString& path, std::string_view paneText
     const QByteArray name = QFile::encodeName(path);
     struct stat old {};
     const bool exists = ::stat(name.constData(), &old) == 0;  // a link's target: the link stays
-    if (exists && !refusedKind(old).isEmpty()) return FileError{Failure::Save, path, refusedKind(old)};
+    if (const QString kind = exists ? refusedKind(old) : QString(); !kind.isEmpty())
+        return FileError{Failure::Save, path, kind};
     const auto inPlace = [&]() -> std::optional<FileError> {
         if (const auto reason = rewriteInPlace(name, bytes, old.st_size)) return FileError{Failure::Save, path, *reason};
         return std::nullopt;

@@ -86,9 +86,9 @@ TEST_F(AboutWindowTest, LoadSetsTheTextsAndTheShape) {
 
 TEST_F(AboutWindowTest, TorchesRunThroughTheSixFramesInStep) {
     open();
-    auto* tmrImg = about->findChild<QTimer*>(QStringLiteral("tmrImg"));
+    auto* tmrImg = timer("tmrImg");
     EXPECT_EQ(tmrImg->interval(), 135);
-    EXPECT_EQ(about->findChild<QTimer*>(QStringLiteral("tmrAbout"))->interval(), 1000);
+    EXPECT_EQ(timer("tmrAbout")->interval(), 1000);
     // Ticked by hand from here. On a slow machine the timer may have ticked while the window
     // opened: the torches are empty until the first tick, and go on from the frame they reached.
     tmrImg->stop();
