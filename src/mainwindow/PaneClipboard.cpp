@@ -7,6 +7,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/TextBox.h"
+#include "platform/clipboard/ClipboardReader.h"
 
 namespace paneclipboard {
 namespace {
@@ -62,8 +63,15 @@ namespace {
 // stays; when the owner does not answer in time the text goes alone.
 bool putBesideOtherFormats(const QString& text) {
     auto changedSince = std::make_shared<bool>(false);
-    auto watch = std::make_shared<QMetaObject::Connection>(QObject::connect(
-        QApplication::clipboard(), &QClipboard::dataChanged, [changedSince] { *changedSince = true; }));
+    // On X11 the owner being read is known: Qt's late news that it took the clipboard from this
+    // program is no change; a new owner is (this program's or another's copy made meanwhile).
+    const auto readFrom = clipboard::selectionOwnerNow(clipboard::Mode::Clipboard);
+    const auto noted = [changedSince, readFrom] {
+        const auto owner = clipboard::selectionOwnerNow(clipboard::Mode::Clipboard);
+        if (!readFrom || !owner || owner->window != readFrom->window) *changedSince = true;
+    };
+    auto watch = std::make_shared<QMetaObject::Connection>(
+        QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged, noted));
     clipboard::Request request;
     request.what = clipboard::Request::What::Formats;
     request.wanted = keptBesideText;

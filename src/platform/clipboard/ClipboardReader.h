@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -68,5 +69,15 @@ bool ask(const Request& request, const QObject* context, std::function<void(cons
 
 // True while a read asked through ask() has not been answered.
 bool pending();
+
+// Who owns the clipboard or the selection at this moment, asked of the X server through the
+// windows' own connection (the server answers at once, never the owner); none off X11. Qt learns
+// that another program took the clipboard only when its event loop gets there, so this is what
+// tells whether the program's own content is still the clipboard's.
+struct SelectionOwner {
+    std::uint32_t window = 0;  // 0: nobody
+    bool thisProgram = false;
+};
+std::optional<SelectionOwner> selectionOwnerNow(Mode mode);
 
 }  // namespace clipboard

@@ -1,6 +1,5 @@
 #include "platform/clipboard/SystemClipboardReader.h"
 
-#include <QClipboard>
 #include <QGuiApplication>
 
 namespace clipboard {
@@ -13,12 +12,13 @@ SystemClipboardReader::SystemClipboardReader(std::chrono::milliseconds silence) 
 
 SystemClipboardReader::~SystemClipboardReader() = default;
 
-// Qt knows without asking the X server whether the program owns the clipboard or the selection.
+// The X server tells whether the program still owns the clipboard or the selection: Qt's own idea
+// of it lags until its event loop hears that another program took it, and Qt asked then would wait
+// on that program.
 ClipboardReader& SystemClipboardReader::readerFor(Mode mode) {
-    const QClipboard* clipboard = QGuiApplication::clipboard();
-    const bool ownContent = mode == Mode::Selection ? clipboard->ownsSelection() : clipboard->ownsClipboard();
-    if (x11_ && !ownContent) return *x11_;
-    return qt_;
+    if (!x11_) return qt_;
+    const auto owner = selectionOwnerNow(mode);
+    return owner && owner->thisProgram ? static_cast<ClipboardReader&>(qt_) : *x11_;
 }
 
 void SystemClipboardReader::read(const Request& request, Done done) {

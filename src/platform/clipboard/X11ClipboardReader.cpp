@@ -352,13 +352,22 @@ void X11ClipboardReader::read(const Request& request, Done done) {
 
 // Asked through the program's own connection to the X server, which the windows' thread uses: the
 // reading thread's connection is that thread's alone.
-bool X11ClipboardReader::mayHaveText(Mode mode) {
+std::optional<SelectionOwner> selectionOwnerNow(Mode mode) {
     const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection) return true;
+    if (!connection) return std::nullopt;
     static const xcb_atom_t clipboardAtom = internAtom(connection, "CLIPBOARD");
     const xcb_atom_t selection = mode == Mode::Selection ? xcb_atom_t(XCB_ATOM_PRIMARY) : clipboardAtom;
-    return selectionOwner(connection, selection) != XCB_NONE;
+    const xcb_window_t owner = selectionOwner(connection, selection);
+    // The program's own windows have ids from the range the server gave its connection.
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    const bool ownWindow = owner != XCB_NONE && (owner & ~setup->resource_id_mask) == setup->resource_id_base;
+    return SelectionOwner{owner, ownWindow};
+}
+
+bool X11ClipboardReader::mayHaveText(Mode mode) {
+    const auto owner = selectionOwnerNow(mode);
+    return !owner || owner->window != XCB_NONE;
 }
 
 }  // namespace clipboard

@@ -180,6 +180,26 @@ TEST_F(ClipboardOnScreen, TheProgramsOwnContentIsPastedAtOnce) {
     EXPECT_FALSE(clipboard::pending());
 }
 
+// Another program takes the clipboard just after this one copied, and the paste comes before Qt
+// has heard of it: the X server, not Qt's belief, decides that the content is the other
+// program's, so the paste waits on that program off the window's thread and pastes nothing old.
+TEST_F(ClipboardOnScreen, AClipboardTakenBeforeQtKnowsIsReadFromItsNewOwner) {
+    readWithSilence(1h);
+    TextBox* source = pane("txtOrigen");
+    source->setText("ab");
+    source->selectAll();
+    button("cmdCopiar")->click();
+    ASSERT_TRUE(QApplication::clipboard()->ownsClipboard());
+    SelectionOwner owner("CLIPBOARD", {{"UTF8_STRING", "nunca"}}, {.silent = true});
+    ASSERT_TRUE(owner.owns());
+    ASSERT_TRUE(QApplication::clipboard()->ownsClipboard());  // Qt has not heard yet
+    source->moveCursor(QTextCursor::End);
+    QTest::keyClick(source, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(clipboard::pending());
+    EXPECT_EQ(source->text(), "ab");
+    EXPECT_TRUE(waitUntil([&] { return owner.requests() == 1; }));
+}
+
 TEST_F(ClipboardOnScreen, ResultCutKeepsTheOwnersOtherFormats) {
     SelectionOwner owner("CLIPBOARD", {{"UTF8_STRING", "ajeno"},
                                        {"image/png", "no es una imagen"},
@@ -190,7 +210,9 @@ TEST_F(ClipboardOnScreen, ResultCutKeepsTheOwnersOtherFormats) {
     result->selectAll();
     button("cmdCortar2")->click();
     EXPECT_EQ(result->text(), "");
-    ASSERT_TRUE(waitUntil([] { return QApplication::clipboard()->ownsClipboard(); }));
+    // Done when the read has come back and the program owns the clipboard again (Qt may still
+    // believe it owns it from an earlier test until it hears of the owner above).
+    ASSERT_TRUE(waitUntil([] { return !clipboard::pending() && QApplication::clipboard()->ownsClipboard(); }));
     const QMimeData* now = QApplication::clipboard()->mimeData();
     EXPECT_EQ(now->text(), QStringLiteral("x\ny"));
     EXPECT_EQ(now->data(QStringLiteral("image/png")), QByteArray("no es una imagen"));
