@@ -314,6 +314,7 @@ void TextBox::pasteFromClipboard(clipboard::Mode mode, WithoutText withoutText) 
             clipboardpaste::tellNoAnswer(this);
             return;
         }
+        if (isReadOnly()) return;  // locked while the owner was answering
         if (answer.text)
             insertBytes(pastedBytes(*answer.text));
         else if (withoutText == WithoutText::DeleteSelection)

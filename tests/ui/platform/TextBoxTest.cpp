@@ -250,7 +250,7 @@ TEST(TextBox, LockedBoxTakesNoInputButCanBeSetAndCopied) {
 
 // A paste whose answer comes after its box has gone does nothing, and the next paste is asked; a
 // locked box asks nothing.
-TEST(TextBox, APasteAnsweredAfterItsBoxHasGoneDoesNothing) {
+TEST(TextBox, APasteAnsweredAfterItsBoxHasGoneOrWasLockedDoesNothing) {
     FakeClipboardReader owner;
     {
         TextBox box;
@@ -269,5 +269,11 @@ TEST(TextBox, APasteAnsweredAfterItsBoxHasGoneDoesNothing) {
     box.paste();
     EXPECT_EQ(owner.requests.size(), 2u);
     owner.answerText(QStringLiteral("a tiempo"));
+    EXPECT_EQ(box.text(), "a tiempo");
+
+    // Locked while the owner was answering: the box takes nothing.
+    box.paste();
+    box.setLocked(true);
+    owner.answerText(QStringLiteral("tarde"));
     EXPECT_EQ(box.text(), "a tiempo");
 }
