@@ -298,7 +298,7 @@ void frmVelnora::cmdDesencriptar_Click() { cipherFrom(*txtResultado, EmptyResult
 // An empty pane is refused with its message and gets the focus; a single space is text.
 void frmVelnora::cipherFrom(TextBox& pane, const QString& emptyMessage, bool encrypt) {
     if (pane.text().empty()) {
-        msgbox::information(this, emptyMessage, textfiles::ErrorTitle);
+        msgbox::information(this, emptyMessage, msgbox::ErrorTitle);
         pane.setFocus();
         return;
     }

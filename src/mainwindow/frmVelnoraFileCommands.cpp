@@ -28,7 +28,7 @@ void frmVelnora::loadPane(TextBox& pane, textfiles::Pane kind) {
 void frmVelnora::loadFile(TextBox& pane, textfiles::Pane kind, const QString& path) {
     const textfiles::LoadResult loaded = textfiles::loadPane(kind, path);
     if (loaded.error) {
-        msgbox::information(this, textfiles::errorMessage(*loaded.error), textfiles::ErrorTitle);
+        msgbox::information(this, textfiles::errorMessage(*loaded.error), msgbox::ErrorTitle);
         return;
     }
     pane.setText("");
@@ -42,7 +42,7 @@ void frmVelnora::savePane(const TextBox& pane, const QString& title) {
     const QString path = cmmDialog::ShowSave(this, filter, title, folder, DefaultSaveName, 1);
     if (path.isEmpty()) return;
     if (const auto error = textfiles::savePane(path, pane.text()))
-        msgbox::information(this, textfiles::errorMessage(*error), textfiles::ErrorTitle);
+        msgbox::information(this, textfiles::errorMessage(*error), msgbox::ErrorTitle);
 }
 
 void frmVelnora::openSourceFile(const QString& path) { loadFile(*txtOrigen, textfiles::Pane::Source, path); }

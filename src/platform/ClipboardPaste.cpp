@@ -17,7 +17,6 @@ namespace clipboardpaste {
 namespace {
 
 const QString NoAnswerText = QStringLiteral("El portapapeles no respondió; no se pegó nada.");
-const QString NoAnswerTitle = QStringLiteral("Error!");
 
 class LineEditPaste : public QObject {
 public:
@@ -110,7 +109,7 @@ void LineEditPaste::showMenu(const QPoint& at) {
 
 }  // namespace
 
-void tellNoAnswer(QWidget* parent) { msgbox::information(parent, NoAnswerText, NoAnswerTitle); }
+void tellNoAnswer(QWidget* parent) { msgbox::information(parent, NoAnswerText, msgbox::ErrorTitle); }
 
 void pasteWithoutWaiting(QLineEdit& edit) { new LineEditPaste(edit); }
 

@@ -14,6 +14,8 @@ enum class Answer { Ok, Yes, No };
 inline const QString OkText = QStringLiteral("Aceptar");
 inline const QString YesText = QStringLiteral("Sí");
 inline const QString NoText = QStringLiteral("No");
+// The title of every box that tells of a failure.
+inline const QString ErrorTitle = QStringLiteral("Error!");
 
 // An information icon and "Aceptar"; returns when the box is dismissed.
 void information(QWidget* parent, const QString& text, const QString& title);

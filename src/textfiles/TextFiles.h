@@ -24,11 +24,9 @@ struct FileError {
     QString reason;  // the system's own words
 };
 
-// "No se pudo abrir el archivo <path>: <reason>" and its kin for reading and saving, shown in a
-// box titled ErrorTitle.
+// "No se pudo abrir el archivo <path>: <reason>" and its kin for reading and saving, shown in an
+// "Error!" box.
 QString errorMessage(const FileError& error);
-// Also the title of the main window's box about an empty pane.
-inline const QString ErrorTitle = QStringLiteral("Error!");
 
 struct LoadResult {
     PaneText pane;                   // empty when the load failed
