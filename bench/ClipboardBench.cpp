@@ -38,7 +38,10 @@ static void ReadTenMegabytes(benchmark::State& state) {
         std::optional<clipboard::Answer> got;
         reader.read({}, [&](clipboard::Answer answer) { got = std::move(answer); });
         while (!got) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        if (!got->text || got->text->size() != text.size()) state.SkipWithError("the text did not come whole");
+        if (!got->text || got->text->size() != text.size()) {
+            state.SkipWithError("the text did not come whole");
+            break;
+        }
     }
     state.SetBytesProcessed(state.iterations() * text.size());
 }
@@ -53,8 +56,11 @@ static void PasteTenMegabytesIntoAPane(benchmark::State& state) {
         pane.setText("");
         QKeyEvent ctrlV(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
         QCoreApplication::sendEvent(&pane, &ctrlV);
-        while (pane.text().empty()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        if (pane.text().size() != 7000) state.SkipWithError("the pane was not filled");
+        while (clipboard::pending()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (pane.text().size() != 7000) {
+            state.SkipWithError("the pane was not filled");
+            break;
+        }
     }
 }
 BENCHMARK(PasteTenMegabytesIntoAPane)->Unit(benchmark::kMillisecond)->UseRealTime();
