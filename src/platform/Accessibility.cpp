@@ -2,19 +2,20 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QDialog>
-#include <QMainWindow>
 #include <QWidget>
 
 namespace accessibility {
 namespace {
 
 const char* const DecorativeProperty = "velnoraDecorative";
-const char* const HasDecorationsProperty = "velnoraHasDecorations";
 
-bool isDecorative(const QObject* object) { return object->property(DecorativeProperty).toBool(); }
+bool isDecorative(const QAccessibleInterface* child) {
+    return child->object() && child->object()->property(DecorativeProperty).toBool();
+}
 
-// A widget whose children are listed without the decorative ones.
+// A widget that lists its children as Qt does, without the decorative ones. Whether a child is
+// decorative is asked each time, so a picture marked after the window's accessible object was made
+// is left out too.
 class WithoutDecorations : public QAccessibleWidget {
 public:
     using QAccessibleWidget::QAccessibleWidget;
@@ -22,36 +23,44 @@ public:
     int childCount() const override { return static_cast<int>(listed().size()); }
 
     QAccessibleInterface* child(int index) const override {
-        const QList<QWidget*> children = listed();
-        if (index < 0 || index >= children.size()) return nullptr;
-        return QAccessible::queryAccessibleInterface(children.at(index));
+        const QList<QAccessibleInterface*> children = listed();
+        return index >= 0 && index < children.size() ? children.at(index) : nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override {
-        return child ? static_cast<int>(listed().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+        return static_cast<int>(listed().indexOf(const_cast<QAccessibleInterface*>(child)));
     }
 
 private:
-    QList<QWidget*> listed() const {
-        QList<QWidget*> children;
-        for (QObject* object : widget()->children()) {
-            auto* child = qobject_cast<QWidget*>(object);
-            if (child && !child->isWindow() && !isDecorative(child)) children.append(child);
+    QList<QAccessibleInterface*> listed() const {
+        QList<QAccessibleInterface*> children;
+        for (int i = 0, all = QAccessibleWidget::childCount(); i < all; ++i) {
+            QAccessibleInterface* child = QAccessibleWidget::child(i);
+            if (child && !isDecorative(child)) children.append(child);
         }
         return children;
     }
 };
 
-QAccessibleInterface* decoratedWidgets(const QString&, QObject* object) {
+// Stands in for Qt's own object of a dialog (role Dialog) and of a plain widget (role Client), the
+// classes that hold the decorative pictures; any other class keeps Qt's.
+QAccessibleInterface* withoutDecorations(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
-    if (!widget || !widget->property(HasDecorationsProperty).toBool()) return nullptr;
-    const QAccessible::Role role = qobject_cast<QDialog*>(widget)       ? QAccessible::Dialog
-                                   : widget->isWindow()                ? QAccessible::Window
-                                                                       : QAccessible::Client;
-    return new WithoutDecorations(widget, role);
+    if (!widget) return nullptr;
+    if (className == QLatin1String("QDialog")) return new WithoutDecorations(widget, QAccessible::Dialog);
+    if (className == QLatin1String("QWidget")) return new WithoutDecorations(widget, QAccessible::Client);
+    return nullptr;
 }
 
 }  // namespace
+
+void hideDecorations() {
+    static const bool installed = [] {
+        QAccessible::installFactory(withoutDecorations);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
 
 QString withoutMarkers(const QString& caption) {
     QString read;
@@ -67,14 +76,6 @@ QString withoutMarkers(const QString& caption) {
     return read;
 }
 
-void setDecorative(QWidget& picture) {
-    static const bool installed = [] {
-        QAccessible::installFactory(decoratedWidgets);
-        return true;
-    }();
-    Q_UNUSED(installed);
-    picture.setProperty(DecorativeProperty, true);
-    if (QWidget* parent = picture.parentWidget()) parent->setProperty(HasDecorationsProperty, true);
-}
+void setDecorative(QWidget& picture) { picture.setProperty(DecorativeProperty, true); }
 
 }  // namespace accessibility

@@ -9,6 +9,8 @@
 #include <system_error>
 #include <xcb/xcb.h>
 
+#include "platform/Accessibility.h"
+
 namespace appsetup {
 
 QString displayProblem(const DisplayFacts& facts, const QString& startCommand) {
@@ -73,6 +75,7 @@ void keepNoSettingsFiles() {
 
 void configure(QApplication& app) {
     keepNoSettingsFiles();
+    accessibility::hideDecorations();
 
     auto* translator = new QTranslator(&app);
     if (translator->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

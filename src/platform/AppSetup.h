@@ -30,8 +30,8 @@ QString displayProblem(const DisplayFacts& facts, const QString& startCommand);
 // the build folder it was built in, otherwise `program` as it was started.
 QString startCommand(const QString& executable, const QString& program);
 
-// Loads Qt's Spanish translations and the font substitutions, and keeps Qt's own dialogs from
-// writing settings files.
+// Loads Qt's Spanish translations and the font substitutions, keeps Qt's own dialogs from writing
+// settings files, and keeps decorative pictures away from assistive tools.
 void configure(QApplication& app);
 
 }  // namespace appsetup
