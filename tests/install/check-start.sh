@@ -25,8 +25,10 @@ env -i DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" HOME="$tmp" \
 pid=$!
 
 visible_window() { xdotool search --onlyvisible --classname velnora 2>/dev/null | head -n1; }
+deadline=$((SECONDS + 30))
 until window=$(visible_window) && [[ -n $window ]]; do
   kill -0 "$pid" 2>/dev/null || fail "Velnora ended without showing a window"
+  [[ $SECONDS -lt $deadline ]] || fail "Velnora showed no window within 30 s"
   sleep 0.1
 done
 

@@ -1,5 +1,7 @@
 #include "support/ModalScript.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -9,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+
+#include "support/WindowManager.h"
 
 namespace {
 
@@ -111,7 +115,7 @@ void ModalScript::poll(std::shared_ptr<State> state) {
 void ModalScript::typeName(QFileDialog& dialog, const QString& name) {
     auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     // Typing happens in the focused box: the dialog then drops the selection of its file list.
-    QApplication::setActiveWindow(&dialog);
+    if (!activate(&dialog)) ADD_FAILURE() << "the file dialog does not become active";
     edit->setFocus();
     edit->selectAll();
     QTest::keyClicks(edit, name);

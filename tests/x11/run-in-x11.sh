@@ -37,6 +37,8 @@ case "${X11_WINDOW_MANAGER:-openbox}" in
       xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
       sleep 0.05
     done
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+      { echo "openbox did not start:" >&2; cat "$tmp/openbox.log" >&2; exit 1; }
     ;;
   none) ;;
   *) echo "Unknown window manager: $X11_WINDOW_MANAGER" >&2; exit 1 ;;

@@ -16,6 +16,7 @@
 #include "platform/ClickableLabel.h"
 #include "platform/TextBox.h"
 #include "support/Controls.h"
+#include "support/WindowManager.h"
 #include "support/about/AboutFakes.h"
 
 // Waits until the program's music thread has run every call given so far (a tune stopped, its
@@ -32,8 +33,7 @@ protected:
         sound = std::make_unique<RecordingMusic>(devices);
         about = std::make_unique<frmAbout>(fakeAboutContext(*sound, links, facts));
         about->show();
-        QApplication::setActiveWindow(about.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(about.get()));
+        ASSERT_TRUE(activate(about.get()));
     }
 
     std::unique_ptr<RecordingMusic> sound;

@@ -41,8 +41,23 @@ bool xdotool(const QStringList& arguments) {
     process.start(QStringLiteral("xdotool"), arguments);
     if (!process.waitForStarted(5000)) return false;
     const bool finished = waitUntil([&] { return process.state() == QProcess::NotRunning; }, 10000);
-    QTest::qWait(50);  // let the server deliver what the tool sent
+    QApplication::sync();
     return finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+ArrivingEvents::ArrivingEvents(QEvent::Type type) : type_(type) { qApp->installEventFilter(this); }
+
+bool ArrivingEvents::waitFor(int count, int timeoutMs) {
+    if (!waitUntil([&] { return arrived_ >= count; }, timeoutMs)) return false;
+    QApplication::processEvents();
+    return true;
+}
+
+// An input event comes from the server to a window once, which passes it on to its widgets (and a
+// widget that ignores it to its parent): counted once, at the window.
+bool ArrivingEvents::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == type_ && watched->isWindowType()) ++arrived_;
+    return false;
 }
 
 bool showAndWaitUntilActive(QWidget* window) {

@@ -4,6 +4,7 @@
 // looking at the screen in its own pixels.
 
 #include <QColor>
+#include <QEvent>
 #include <QImage>
 #include <QList>
 #include <QRegion>
@@ -27,8 +28,30 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 };
 
-// Runs xdotool with the arguments and waits for it, processing the program's events meanwhile.
+// Runs xdotool with the arguments and waits for it, processing the program's events meanwhile;
+// then makes a round trip to the X server, so that what the server sent before it has been handled.
+// Events that the window manager holds first (a click that it takes to focus a window, then
+// passes on) may come later: a test that checks that something did not happen waits for the event
+// itself with ArrivingEvents.
 bool xdotool(const QStringList& arguments);
+
+// Counts the events of one type that reach the program's widgets from the moment it is made, so
+// that a test knows that a key or click it sent has arrived and been handled before it checks
+// that nothing came of it.
+class ArrivingEvents : public QObject {
+public:
+    explicit ArrivingEvents(QEvent::Type type);
+
+    // Waits until `count` events have arrived, then handles what their handlers posted.
+    bool waitFor(int count = 1, int timeoutMs = 5000);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QEvent::Type type_;
+    int arrived_ = 0;
+};
 
 // Shows the window and waits until it is mapped and active, as the window manager makes a new
 // window active; it does not ask for the activation itself.

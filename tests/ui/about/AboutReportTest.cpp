@@ -16,6 +16,7 @@
 #include "report/MemoryPanel.h"
 #include "support/ModalScript.h"
 #include "support/TextHelpers.h"
+#include "support/WindowManager.h"
 #include "support/about/AboutFakes.h"
 #include "support/about/AboutWindowFixture.h"
 
@@ -53,9 +54,9 @@ TEST_F(AboutReportTest, ReportIsRebuiltWhenAnotherWindowOfTheProgramGivesBackThe
 
     // Coming back from another program is not an activation.
     facts.machineFacts.computerName = "renombrado";
-    QApplication::setActiveWindow(nullptr);
-    QApplication::setActiveWindow(about.get());
-    ASSERT_TRUE(about->isActiveWindow());
+    AnotherProgram elsewhere;
+    ASSERT_TRUE(elsewhere.takeFocus());
+    ASSERT_TRUE(activate(about.get()));
     EXPECT_EQ(reportLine(1), "Nombre de PC        : portatil");
 
     // The system About box closing is, and every fact is read again.
@@ -64,15 +65,15 @@ TEST_F(AboutReportTest, ReportIsRebuiltWhenAnotherWindowOfTheProgramGivesBackThe
     script.answerBox(QStringLiteral("Aceptar"), &seen);
     QTest::mouseClick(link("imgWin"), Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_TRUE(seen.shown);
-    QApplication::setActiveWindow(about.get());  // what the window manager does when the box goes
+    ASSERT_TRUE(activate(about.get()));  // what the window manager does when the box goes
     EXPECT_EQ(reportLine(1), "Nombre de PC        : renombrado");
 
     // So is any other window of the program.
     facts.machineFacts.computerName = "otra vez";
     QWidget other;
     other.show();
-    QApplication::setActiveWindow(&other);
-    QApplication::setActiveWindow(about.get());
+    ASSERT_TRUE(activate(&other));
+    ASSERT_TRUE(activate(about.get()));
     EXPECT_EQ(reportLine(1), "Nombre de PC        : otra vez");
 }
 

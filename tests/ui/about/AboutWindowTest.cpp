@@ -149,10 +149,12 @@ class SlowMusic : public RecordingMusic {
 public:
     SlowMusic() : RecordingMusic(1) {}
     int deviceCount() override {
+        asked = true;
         std::unique_lock lock(mutex_);
         answer_.wait(lock, [this] { return answered_; });
         return RecordingMusic::deviceCount();
     }
+    std::atomic<bool> asked = false;
     void answer() {
         {
             const std::lock_guard lock(mutex_);
@@ -175,7 +177,7 @@ TEST(AboutWindowMusic, TheWindowOpensAtOnceWhileTheSoundSystemDoesNotAnswer) {
     frmAbout about(std::move(context));
     about.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return music.asked.load(); }));
     EXPECT_EQ(about.SoundDeviceCount, 0);  // not counted yet, and the window goes on
     music.answer();
     EXPECT_TRUE(QTest::qWaitFor([&] { return about.SoundDeviceCount == 1; }));

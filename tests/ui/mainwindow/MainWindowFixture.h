@@ -16,14 +16,14 @@
 #include "platform/TextBox.h"
 #include "support/Controls.h"
 #include "support/ModalScript.h"
+#include "support/WindowManager.h"
 
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         window = std::make_unique<frmVelnora>();
         window->show();
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(activate(window.get()));
     }
     void TearDown() override {
         window->hide();

@@ -134,7 +134,7 @@ TEST_F(MainWindowTest, EveryWayOfClosingAsksAndOnlyYesCloses) {
         [&] { window->endForSession(); },
     };
     for (const auto& closeWay : ways) {
-        QApplication::setActiveWindow(window.get());  // back from the previous box
+        ASSERT_TRUE(activate(window.get()));  // back from the previous box
         ModalScript script;
         BoxSeen seen;
         script.answerBox(QStringLiteral("No"), &seen);

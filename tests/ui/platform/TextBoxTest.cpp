@@ -15,6 +15,7 @@
 #include "support/FakeClipboardReader.h"
 #include "support/KeyInput.h"
 #include "support/TextHelpers.h"
+#include "support/WindowManager.h"
 
 TEST(TextBox, HoldsEveryByteAndShowsControlsAsPictures) {
     TextBox box;
@@ -199,9 +200,8 @@ TEST(TextBox, TabMovesTheFocusInsteadOfTyping) {
     layout->addWidget(first);
     layout->addWidget(second);
     window.show();
-    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(activate(&window));
     first->setFocus();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
     QTest::keyClick(first, Qt::Key_Tab);
     EXPECT_TRUE(second->hasFocus());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "about/AboutLinks.h"
 #include "about/AboutTexts.h"
 

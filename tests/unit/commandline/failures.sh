@@ -107,7 +107,11 @@ for signal in KILL TERM; do
   pid=$!
   exec 3>"$work/entrada"
   head -c 500000 /dev/zero | tr '\0' 'b' >&3
-  until compgen -G "$work/.velnora-*" >/dev/null && [[ $(stat -c %s "$work"/.velnora-*) -gt 0 ]]; do sleep 0.01; done
+  deadline=$((SECONDS + 10))
+  until compgen -G "$work/.velnora-*" >/dev/null && [[ $(stat -c %s "$work"/.velnora-*) -gt 0 ]]; do
+    [[ $SECONDS -lt $deadline ]] || { fail "SIG$signal: nothing was written within 10 s"; break; }
+    sleep 0.01
+  done
   kill -s "$signal" "$pid"
   wait "$pid" 2>/dev/null
   exec 3>&-

@@ -63,7 +63,7 @@ def window_named(app, role, name):
         return None
     for window in app:
         try:
-            if window is not None and window.getRoleName() == role and window.name == name:
+            if window is not None and window.getRole() == role and window.name == name:
                 return window
         except GLib.GError:
             continue  # a window that closed while the list was read
@@ -71,7 +71,7 @@ def window_named(app, role, name):
 
 
 def by_name(window, name, role=None):
-    return next((n for n in descendants(window) if n.name == name and role in (None, n.getRoleName())), None)
+    return next((n for n in descendants(window) if n.name == name and role in (None, n.getRole())), None)
 
 
 def press(node):
@@ -94,17 +94,17 @@ def check_file_argument(program):
             velnora = subprocess.Popen([program, argument], env=ENVIRONMENT)
             try:
                 app = wait_for(lambda: application(os.path.basename(program)))
-                main_window = wait_for(lambda: window_named(app, "frame", "Velnora"))
+                main_window = wait_for(lambda: window_named(app, pyatspi.ROLE_FRAME, "Velnora"))
                 check(main_window is not None, "started with %s, the main window appears" % argument)
                 if main_window is None:
                     continue
-                source = by_name(main_window, "Texto Original", "text")
+                source = by_name(main_window, "Texto Original", pyatspi.ROLE_TEXT)
                 if shown is not None:
                     check(wait_for(lambda: True if source.queryText().getText(0, -1) == shown else None, 5)
                           is not None, "the file named at start is in the upper pane: %r"
                           % source.queryText().getText(0, -1))
                     continue
-                error = wait_for(lambda: window_named(app, "alert", "Error!"), 5)
+                error = wait_for(lambda: window_named(app, pyatspi.ROLE_ALERT, "Error!"), 5)
                 check(error is not None, "a file that can't be opened gives the Error! box")
                 if error is None:
                     continue
@@ -112,7 +112,7 @@ def check_file_argument(program):
                 check(message.startswith("No se pudo abrir el archivo " + argument), "the box names the file: %r"
                       % message)
                 press(by_name(error, "Aceptar"))
-                check(wait_for(lambda: True if window_named(app, "alert", "Error!") is None else None, 5)
+                check(wait_for(lambda: True if window_named(app, pyatspi.ROLE_ALERT, "Error!") is None else None, 5)
                       is not None, "the box closes and leaves the window")
                 check(source.queryText().getText(0, -1) == "", "the pane stays empty")
             finally:
@@ -134,54 +134,56 @@ def check_window(program):
     try:
         app = wait_for(lambda: application(os.path.basename(program)))
         check(app is not None, "the program is on the accessibility bus")
-        main_window = wait_for(lambda: window_named(app, "frame", "Velnora"))
+        main_window = wait_for(lambda: window_named(app, pyatspi.ROLE_FRAME, "Velnora"))
         check(main_window is not None, "the main window is heard as a frame named Velnora")
         if main_window is None:
             return
 
         nodes = list(descendants(main_window))
-        buttons = sorted(n.name for n in nodes if n.getRoleName() == "push button")
+        buttons = sorted(n.name for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON)
         check(buttons == sorted([
             "Cortar Texto Original", "Copiar Texto Original", "Seleccionar Texto Original", "Pegar Texto Original",
             "Cortar Texto Encriptado", "Copiar Texto Encriptado", "Seleccionar Texto Encriptado",
             "Pegar Texto Encriptado", "Encriptar", "Desencriptar", "Limpiar", "Salir"]), "button names: %s" % buttons)
         check(all("&" not in n.name for n in nodes), "no name carries an access-key marker")
         about_link = by_name(main_window, "Acerca")
-        check(about_link is not None and about_link.getRoleName() == "link", "Acerca is a link")
+        check(about_link is not None and about_link.getRole() == pyatspi.ROLE_LINK, "Acerca is a link")
 
         # The source pane has the focus at start; type through the server, then press Encriptar
         # through its accessible action.
         subprocess.run(["xdotool", "type", "--delay", "20", "Hola"], check=True)
-        source = by_name(main_window, "Texto Original", "text")
+        source = by_name(main_window, "Texto Original", pyatspi.ROLE_TEXT)
         check(source is not None and wait_for(
             lambda: True if "Cantidad Caracteres: 4 " in (source.description or "") else None, 5) is not None,
             "the source pane tells its count: %r" % (source.description if source else None))
         press(by_name(main_window, "Encriptar"))
-        result = by_name(main_window, "Texto Encriptado", "text")
+        result = by_name(main_window, "Texto Encriptado", pyatspi.ROLE_TEXT)
         encrypted = wait_for(lambda: True if result.queryText().getText(0, -1) == "îÙÂÕ" else None, 5)
         check(encrypted is not None, "Encriptar pressed through its action encrypts: %r"
               % result.queryText().getText(0, -1))
 
         press(about_link)
-        about = wait_for(lambda: window_named(app, "dialog", "Acerca de Velnora"))
+        about = wait_for(lambda: window_named(app, pyatspi.ROLE_DIALOG, "Acerca de Velnora"))
         check(about is not None, "the About window is heard as a dialog")
         if about is None:
             return
         heard = {}
         for node in descendants(about):
-            role = node.getRoleName()
-            if role in ("scroll bar", "filler", "panel"):
+            role = node.getRole()
+            if role in (pyatspi.ROLE_SCROLL_BAR, pyatspi.ROLE_FILLER, pyatspi.ROLE_PANEL):
                 continue  # the toolkit's own parts of the text boxes, heard by their role
             check(bool(node.name), "an About element of role %s has a name" % role)
-            check(role not in ("image", "icon"), "no decorative picture is heard: %s %r" % (role, node.name))
+            check(role not in (pyatspi.ROLE_IMAGE, pyatspi.ROLE_ICON), "no decorative picture is heard: %s %r"
+                  % (role, node.name))
             heard[node.name] = role
-        for name, role in [("Escribir al autor", "link"), ("Donar", "link"), ("Licencia Creative Commons", "link"),
-                           ("Acerca del sistema", "link"), ("Página web de Velnora", "link"), ("Música", "push button"),
-                           ("Copiar el informe", "push button"), ("Aceptar", "push button")]:
+        link, button = pyatspi.ROLE_LINK, pyatspi.ROLE_PUSH_BUTTON
+        for name, role in [("Escribir al autor", link), ("Donar", link), ("Licencia Creative Commons", link),
+                           ("Acerca del sistema", link), ("Página web de Velnora", link), ("Música", button),
+                           ("Copiar el informe", button), ("Aceptar", button)]:
             check(heard.get(name) == role, "About: %s is a %s (heard: %s)" % (name, role, heard.get(name)))
         check("Memoria" in heard and "Informe del sistema" in heard, "About: the two boxes are named")
         press(by_name(about, "Aceptar"))
-        check(wait_for(lambda: True if window_named(app, "dialog", "Acerca de Velnora") is None else None, 5)
+        check(wait_for(lambda: True if window_named(app, pyatspi.ROLE_DIALOG, "Acerca de Velnora") is None else None, 5)
               is not None, "Aceptar pressed through its action closes the About window")
     finally:
         velnora.kill()

@@ -79,17 +79,20 @@ protected:
 }  // namespace
 
 TEST_F(ClipboardOnScreen, ASilentOwnerIsAskedOnceAndTheWindowGoesOnTakingKeys) {
+    // Keys reach the window in the order they were sent; a click may be held by the window manager
+    // first, so the clicks of both pastes are waited for.
     struct Way {
         const char* name;
         const char* selection;
         std::function<bool()> paste;
+        bool click;
     };
     const Way ways[] = {
-        {"Ctrl+V", "CLIPBOARD", [] { return xdotool({"key", "ctrl+v"}); }},
-        {"Shift+Insert", "CLIPBOARD", [] { return xdotool({"key", "shift+Insert"}); }},
-        {"Pegar", "CLIPBOARD", [this] { return clickThroughServer(button("cmdPegar"), 1); }},
-        {"the middle button", "PRIMARY", [this] { return clickThroughServer(pane("txtOrigen"), 2); }},
-        {"the context menu", "CLIPBOARD", [this] { return pasteFromContextMenu(pane("txtOrigen")); }},
+        {"Ctrl+V", "CLIPBOARD", [] { return xdotool({"key", "ctrl+v"}); }, false},
+        {"Shift+Insert", "CLIPBOARD", [] { return xdotool({"key", "shift+Insert"}); }, false},
+        {"Pegar", "CLIPBOARD", [this] { return clickThroughServer(button("cmdPegar"), 1); }, true},
+        {"the middle button", "PRIMARY", [this] { return clickThroughServer(pane("txtOrigen"), 2); }, true},
+        {"the context menu", "CLIPBOARD", [this] { return pasteFromContextMenu(pane("txtOrigen")); }, true},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
@@ -100,8 +103,12 @@ TEST_F(ClipboardOnScreen, ASilentOwnerIsAskedOnceAndTheWindowGoesOnTakingKeys) {
         SelectionOwner owner(way.selection, {{"UTF8_STRING", "nunca"}}, {.silent = true});
         ASSERT_TRUE(owner.owns());
 
+        ArrivingEvents clicks(QEvent::MouseButtonRelease);
         ASSERT_TRUE(way.paste());
         ASSERT_TRUE(way.paste());  // dropped: the first read is pending
+        if (way.click) {
+            ASSERT_TRUE(clicks.waitFor(2));
+        }
         ASSERT_TRUE(waitUntil([&] { return owner.requests() > 0; }));
         ASSERT_TRUE(xdotool({"type", "x"}));
         EXPECT_TRUE(waitUntil([&] { return source->text() == "abx"; })) << source->text();

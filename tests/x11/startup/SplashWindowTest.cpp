@@ -69,7 +69,9 @@ TEST_F(SplashWindowTest, SplashIsCentredAndClicksGoThroughItsCutOutParts) {
     ASSERT_TRUE(xdotool(QStringList{"mousemove"} + screenPoint(QPoint(274, 196)) + QStringList{"click", "1"}));
     EXPECT_TRUE(waitUntil([&] { return below.clicks == 1; }));
     // The picture itself takes the click, and a click does not close the splash.
+    ArrivingEvents releases(QEvent::MouseButtonRelease);
     ASSERT_TRUE(xdotool(QStringList{"mousemove"} + screenPoint(QPoint(512, 300)) + QStringList{"click", "1"}));
+    ASSERT_TRUE(releases.waitFor());
     EXPECT_EQ(below.clicks, 1);
     EXPECT_TRUE(splash->isVisible());
     EXPECT_EQ(mainWindow, nullptr);
@@ -82,6 +84,7 @@ TEST_F(SplashWindowTest, CharacterKeysCloseItAndOtherKeysDoNot) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         openSplash();
+        ArrivingEvents releases(QEvent::KeyRelease);
         ASSERT_TRUE(xdotool({"key", c.key}));
         if (c.closes) {
             EXPECT_TRUE(waitUntil([&] { return splash.isNull(); }));
@@ -89,6 +92,7 @@ TEST_F(SplashWindowTest, CharacterKeysCloseItAndOtherKeysDoNot) {
             mainWindow->hide();
             mainWindow.reset();
         } else {
+            ASSERT_TRUE(releases.waitFor());
             EXPECT_TRUE(splash->isVisible());
             EXPECT_EQ(mainWindow, nullptr);
             delete splash.data();
