@@ -14,14 +14,15 @@ namespace {
 const QString TextLabelName = QStringLiteral("qt_msgbox_label");
 
 // Qt's own text label wraps only at spaces and breaks a long run without spaces only at the full
-// width of the screen, where it is cut off. A WrappingLabel takes its place in the box's layout.
+// width of the screen, where it is cut off. A WrappingLabel takes its place in the box's layout,
+// unless the text is one line that fits: Qt's label then shows it as Qt's own boxes do.
 // Qt's label stays in the box, hidden, with the same text: the box's text() and what assistive
 // tools read as the box's value come from it, and they see that label itself as not shown. The
 // name of the box's label goes to the label that is shown, so whatever looks for the box's text
 // label finds that one.
 void wrapText(QMessageBox& box) {
     auto* qtLabel = box.findChild<QLabel*>(TextLabelName, Qt::FindDirectChildrenOnly);
-    if (!qtLabel || !box.layout()) return;
+    if (!qtLabel || !box.layout() || WrappingLabel::fitsOnOneLine(box.text(), *qtLabel)) return;
     auto* label = new WrappingLabel(box.text(), &box);
     label->setAlignment(qtLabel->alignment());
     label->setContentsMargins(qtLabel->contentsMargins());

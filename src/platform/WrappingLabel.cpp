@@ -70,10 +70,20 @@ QPointF WrappingLabel::layOutShown(QTextLayout& layout) const {
     return QPointF(area.left(), top);
 }
 
-int WrappingLabel::lineLimit() const {
-    const int limit = WidestLineInCharacters * fontMetrics().averageCharWidth();
-    const QScreen* shownOn = screen();
+namespace {
+
+int lineLimitOf(const QWidget& label) {
+    const int limit = WidestLineInCharacters * label.fontMetrics().averageCharWidth();
+    const QScreen* shownOn = label.screen();
     return shownOn ? std::min(limit, shownOn->availableGeometry().width() / 2) : limit;
+}
+
+}  // namespace
+
+int WrappingLabel::lineLimit() const { return lineLimitOf(*this); }
+
+bool WrappingLabel::fitsOnOneLine(const QString& text, const QWidget& label) {
+    return !text.contains(u'\n') && label.fontMetrics().horizontalAdvance(text) <= lineLimitOf(label);
 }
 
 int WrappingLabel::heightForWidth(int width) const {

@@ -5,7 +5,8 @@
 // for copying: the line breaks exist only in the drawing.
 //
 // A text that fits on one line of at most 60 average characters (or half the screen's available
-// width, whichever is smaller) is one line of its own width; a longer one asks for that width and
+// width, whichever is smaller) is one line of its own width (a message box keeps Qt's own label
+// for it); a longer one asks for that width and
 // takes as many lines as it needs at the width it is given.
 //
 // As Qt's message box label, the text can be selected with the mouse and copied with Ctrl+C or
@@ -29,6 +30,10 @@ public:
 
     // The widest line the label asks for, in pixels.
     int lineLimit() const;
+
+    // Whether `text` is one line no wider than such a label's limit in the font of `label`, which
+    // Qt's own label shows as it is.
+    static bool fitsOnOneLine(const QString& text, const QWidget& label);
 
     // The part of the text that is selected (empty when none is).
     QString selectedPart() const;
