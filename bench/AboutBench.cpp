@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QSize>
 
 #include "about/frmAbout.h"
 #include "support/about/AboutFakes.h"

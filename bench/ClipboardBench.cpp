@@ -6,10 +6,16 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QKeyEvent>
+#include <QEvent>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLatin1String>
+#include <optional>
+#include <utility>
 
 #include "platform/TextBox.h"
+#include "platform/clipboard/ClipboardReader.h"
 #include "platform/clipboard/X11ClipboardReader.h"
 #include "support/x11/SelectionOwner.h"
 

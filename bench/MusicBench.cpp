@@ -4,16 +4,22 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <ios>
 #include <iterator>
+#include <span>
+#include <stdlib.h>
 #include <thread>
+#include <time.h>
 #include <vector>
 
 #include "music/TunePlayer.h"
 #include "music/TuneRenderer.h"
 #include "platform/sound/SdlSoundOutput.h"
+#include "platform/sound/SoundOutput.h"
 
 namespace {
 

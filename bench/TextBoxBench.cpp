@@ -4,7 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QKeyEvent>
+#include <QObject>
+#include <QTextCursor>
+#include <string>
 
 #include "platform/TextBox.h"
 

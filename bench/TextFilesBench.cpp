@@ -4,10 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+#include <QIODevice>
+#include <QString>
 #include <QTemporaryDir>
 #include <string>
 #include <sys/resource.h>
 
+#include "textfiles/PaneRules.h"
 #include "textfiles/TextFiles.h"
 
 namespace {

@@ -1,7 +1,10 @@
 #include "about/SymbolButton.h"
 
+#include <QLatin1String>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRectF>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 

@@ -5,6 +5,8 @@
 //   "U" a speaker, "V" a muted speaker, "4" two copy pages, "a" a check mark.
 
 #include <QPushButton>
+#include <QString>
+#include <QWidget>
 
 class SymbolButton : public QPushButton {
     Q_OBJECT

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <QString>
+#include <QWidget>
 
 #include "platform/facts/SystemFacts.h"
 

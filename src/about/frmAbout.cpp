@@ -1,11 +1,26 @@
 #include "about/frmAbout.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QCoreApplication>
+#include <QCursor>
 #include <QFileInfo>
+#include <QFont>
+#include <QFrame>
+#include <QImage>
+#include <QLatin1String>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
+#include <QPushButton>
+#include <QRect>
+#include <QString>
 #include <QTimer>
+#include <QUrl>
 #include <QWindow>
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "about/AboutLinks.h"
 #include "about/AboutTexts.h"

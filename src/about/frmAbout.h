@@ -6,7 +6,10 @@
 
 #include <QDate>
 #include <QDialog>
+#include <QEvent>
 #include <QIcon>
+#include <QPoint>
+#include <QWidget>
 #include <array>
 #include <atomic>
 #include <cstdint>

@@ -3,9 +3,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QEvent>
 #include <QLabel>
+#include <QShowEvent>
 #include <QStringView>
+#include <string>
 
 #include "about/frmAbout.h"
 #include "platform/CodePage.h"

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QString>
 #include <QTimer>
 #include <cstdio>
 #include <memory>

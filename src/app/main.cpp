@@ -8,12 +8,15 @@
 #include <climits>
 #include <clocale>
 #include <cstring>
+#include <linux/limits.h>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 #include <unistd.h>
 #include <vector>
 
 #include "commandline/CommandLine.h"
+#include "commandline/Options.h"
 
 namespace {
 

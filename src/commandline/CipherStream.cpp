@@ -1,9 +1,11 @@
 #include "commandline/CipherStream.h"
 
 #include <cerrno>
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <string_view>
+#include <sys/types.h>
 #include <unistd.h>
 
 #include "cipher/TextCipher.h"

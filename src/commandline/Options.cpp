@@ -1,6 +1,8 @@
 #include "commandline/Options.h"
 
+#include <cstddef>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace commandline {

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QLineEdit>
+#include <utility>
 
 #include "dialogs/FilterRules.h"
 #include "dialogs/PlainFileIcons.h"

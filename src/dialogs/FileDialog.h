@@ -3,7 +3,9 @@
 // filter, and, when saving, the create and replace questions asked before the dialog closes.
 
 #include <QFileDialog>
+#include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <string>
 
 namespace cmmDialog {

@@ -1,6 +1,7 @@
 #include "dialogs/FilterRules.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace cmmDialog {
 namespace {

@@ -4,7 +4,9 @@
 // its type can stall on special file systems (/proc, /sys) and on slow network mounts.
 
 #include <QAbstractFileIconProvider>
+#include <QFileInfo>
 #include <QIcon>
+#include <QString>
 
 namespace cmmDialog {
 

@@ -1,6 +1,11 @@
 #include "dialogs/cmmDialog.h"
 
+#include <QDialog>
+#include <QFileDialog>
+#include <string>
+
 #include "dialogs/FileDialog.h"
+#include "dialogs/FilterRules.h"
 #include "platform/FocusReturn.h"
 
 namespace cmmDialog {

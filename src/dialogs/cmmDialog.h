@@ -5,8 +5,6 @@
 
 #include <QString>
 
-#include "dialogs/FilterRules.h"
-
 class QWidget;
 
 namespace cmmDialog {

@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLatin1Char>
+#include <QLatin1String>
+#include <QMetaObject>
 #include <QMimeData>
+#include <QStringList>
 #include <memory>
 
 #include "platform/CodePage.h"

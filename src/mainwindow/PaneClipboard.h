@@ -4,6 +4,8 @@
 // asked of the clipboard reader (platform/clipboard), so the window never waits on the program that
 // owns the clipboard.
 
+#include <QList>
+
 #include "platform/clipboard/ClipboardReader.h"
 
 class QMimeData;

@@ -2,14 +2,22 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFont>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
+#include <QLatin1String>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPushButton>
+#include <QRect>
 #include <QSessionManager>
 #include <QShortcut>
 #include <QShowEvent>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 
 #include "about/frmAbout.h"
 #include "cipher/TextCipher.h"

@@ -4,10 +4,15 @@
 // link and the menus. Each pane's frame shows a live character count; each pane holds at most
 // 7000 characters; the window asks before it closes.
 
+#include <QEvent>
 #include <QMainWindow>
+#include <QString>
+#include <QWidget>
 #include <functional>
 #include <string>
+#include <utility>
 
+#include "textfiles/PaneRules.h"
 #include "textfiles/TextFiles.h"
 
 class QAction;

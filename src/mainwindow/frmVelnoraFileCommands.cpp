@@ -6,6 +6,7 @@
 #include "mainwindow/frmVelnora.h"
 #include "platform/MessageBox.h"
 #include "platform/TextBox.h"
+#include "textfiles/PaneRules.h"
 #include "textfiles/TextFiles.h"
 
 namespace {

@@ -1,6 +1,9 @@
 #include "music/ProgramResources.h"
 
+#include <QByteArray>
 #include <QFile>
+#include <QIODevice>
+#include <QString>
 
 #include <algorithm>
 #include <array>

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <string_view>
+#include <utility>
 
 #include "platform/sound/SoundOutput.h"
 

@@ -1,12 +1,16 @@
 #include "music/TuneRequest.h"
 
+#include <QByteArray>
 #include <QFile>
+#include <QIODevice>
 #include <QString>
 
 #include <charconv>
+#include <cstddef>
 #include <new>
 #include <optional>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "music/ProgramResources.h"

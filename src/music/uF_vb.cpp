@@ -1,6 +1,7 @@
 #include "music/uF_vb.h"
 
 #include "music/TunePlayer.h"
+#include "music/TuneRequest.h"
 #include "platform/sound/SdlSoundOutput.h"
 
 namespace uF_vb {

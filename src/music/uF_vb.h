@@ -6,8 +6,6 @@
 
 #include <cstdint>
 
-#include "music/TuneRequest.h"
-
 namespace uF_vb {
 
 // Stops the tune that plays and waits until it has stopped; then, unless `source` is 0, starts the

@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLatin1String>
+#include <QList>
 #include <QWidget>
 
 namespace accessibility {

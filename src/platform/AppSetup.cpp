@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLatin1String>
 #include <QLibraryInfo>
 #include <QSettings>
+#include <QStringList>
 #include <QTranslator>
 #include <filesystem>
 #include <system_error>

@@ -1,7 +1,9 @@
 #include "platform/ButtonKeys.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QKeyEvent>
+#include <QObject>
 
 namespace buttonkeys {
 namespace {

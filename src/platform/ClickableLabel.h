@@ -4,6 +4,8 @@
 // readers hear it as a link they can press.
 
 #include <QLabel>
+#include <QString>
+#include <QWidget>
 
 class ClickableLabel : public QLabel {
     Q_OBJECT

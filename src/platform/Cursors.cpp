@@ -2,8 +2,10 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QImageReader>
 #include <QPixmap>
+#include <QPoint>
 
 namespace cursors {
 namespace {

@@ -1,6 +1,9 @@
 #include "platform/KeyedPicture.h"
 
 #include <QPainter>
+#include <QRect>
+#include <QRgb>
+#include <QSizeF>
 #include <QStyle>
 
 KeyedPicture::KeyedPicture(QWidget* parent) : QLabel(parent) {}

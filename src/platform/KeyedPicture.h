@@ -11,6 +11,9 @@
 #include <QHash>
 #include <QImage>
 #include <QLabel>
+#include <QPixmap>
+#include <QSize>
+#include <QWidget>
 
 class KeyedPicture : public QLabel {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "platform/Pictures.h"
 
 #include <QFile>
+#include <QLatin1Char>
 
 namespace pictures {
 

@@ -2,16 +2,21 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLatin1String>
 #include <QList>
 #include <QScreen>
+#include <QSize>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
+#include <xcb/xproto.h>
 
 namespace shapedwindow {
 namespace {

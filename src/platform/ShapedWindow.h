@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QRect>
 #include <QRegion>
+#include <QRgb>
 #include <initializer_list>
 
 class QWidget;

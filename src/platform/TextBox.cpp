@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QList>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
@@ -12,7 +13,9 @@
 #include <QTextCursor>
 #include <QUrl>
 #include <algorithm>
+#include <cstddef>
 #include <optional>
+#include <utility>
 
 #include "platform/ClipboardPaste.h"
 #include "platform/CodePage.h"

@@ -17,6 +17,8 @@
 // clipboard reader once, and the text goes in when the answer comes (see platform/clipboard).
 
 #include <QPlainTextEdit>
+#include <QString>
+#include <QWidget>
 #include <string>
 #include <string_view>
 

@@ -4,10 +4,13 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QList>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QSizePolicy>
 #include <QStyle>
 #include <QTextLayout>
 #include <QtMath>

@@ -13,7 +13,13 @@
 // the context menu ("Copiar", "Seleccionar todo"); the copy holds the text's own characters.
 
 #include <QLabel>
+#include <QMargins>
+#include <QPoint>
+#include <QPointF>
+#include <QSize>
+#include <QString>
 #include <QTextOption>
+#include <QWidget>
 #include <utility>
 
 class QTextLayout;

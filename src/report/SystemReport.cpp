@@ -1,7 +1,9 @@
 #include "report/SystemReport.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "report/NumberForms.h"
 #include "report/ReportTables.h"

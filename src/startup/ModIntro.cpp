@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <QWindow>
+#include <utility>
 
 namespace ModIntro {
 namespace {

@@ -1,9 +1,13 @@
 #include "startup/frmSplash.h"
 
 #include <QCloseEvent>
+#include <QColor>
 #include <QKeyEvent>
+#include <QPalette>
 #include <QShowEvent>
+#include <QString>
 #include <QTimer>
+#include <utility>
 
 #include "platform/Centring.h"
 #include "platform/KeyedPicture.h"

@@ -6,12 +6,16 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ios>
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "platform/facts/SystemFacts.h"
 #include "platform/facts/linux/LinuxSystemFacts.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QObject>
 #include <QString>
 #include <vector>
 

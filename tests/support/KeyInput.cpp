@@ -1,6 +1,7 @@
 #include "support/KeyInput.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QWidget>
 

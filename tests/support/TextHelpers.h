@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers on the texts that tests build and look at.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 

@@ -1,6 +1,8 @@
 #include "platform/clipboard/SystemClipboardReader.h"
 
 #include <QGuiApplication>
+#include <QLatin1String>
+#include <utility>
 
 namespace clipboard {
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <memory>
 
+#include "platform/clipboard/ClipboardReader.h"
 #include "platform/clipboard/QtClipboardReader.h"
 #include "platform/clipboard/X11ClipboardReader.h"
 

@@ -1,23 +1,31 @@
 #include "platform/clipboard/X11ClipboardReader.h"
 
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QObject>
+#include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <climits>
-#include <cstring>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <mutex>
-#include <string>
+#include <optional>
 #include <poll.h>
+#include <string>
 #include <sys/eventfd.h>
+#include <sys/types.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 #include <xcb/xcb.h>
+#include <xcb/xproto.h>
 
 namespace clipboard {
 namespace {

@@ -1,8 +1,10 @@
 #include "platform/facts/DesktopSession.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
+#include <QSize>
 #include <cstdlib>
 #include <pwd.h>
 #include <sys/utsname.h>

@@ -2,6 +2,10 @@
 // What the system facts take from this running program: its user and environment, the user's
 // locale through Qt, and the primary screen of the desktop.
 
+#include <optional>
+#include <string>
+
+#include "platform/facts/SystemFacts.h"
 #include "platform/facts/linux/LinuxSystemFacts.h"
 
 namespace facts {

@@ -1,6 +1,9 @@
 #include "platform/sound/SdlSoundOutput.h"
 
 #include <SDL.h>
+#include <SDL_audio.h>
+#include <SDL_hints.h>
+#include <SDL_stdinc.h>
 #include <alsa/asoundlib.h>
 
 #include <algorithm>

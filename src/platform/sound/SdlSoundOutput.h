@@ -2,7 +2,9 @@
 // The system's default sound output, reached through the audio subsystem of SDL2 (and nothing else of
 // SDL). A machine without sound stays silent in every sense: no device, no messages on the terminal.
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "platform/sound/SoundOutput.h"
 

@@ -2,14 +2,18 @@
 // Stand-ins for what the About window reaches outside the program: the music system and the link
 // opener record every call; the date, the system facts and the clock are fixed.
 
+#include <QIcon>
 #include <QPixmap>
 #include <QUrl>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "about/frmAbout.h"
 #include "music/MusicSystem.h"
+#include "music/MusicThread.h"
 #include "platform/LinkOpener.h"
+#include "platform/facts/SystemFacts.h"
 
 class RecordingMusic : public MusicSystem {
 public:

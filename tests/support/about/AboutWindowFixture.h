@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLatin1String>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 #include <atomic>
 #include <memory>
 

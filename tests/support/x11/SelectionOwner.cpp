@@ -1,6 +1,8 @@
 #include "support/x11/SelectionOwner.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -10,6 +12,7 @@
 #include <unistd.h>
 #include <vector>
 #include <xcb/xcb.h>
+#include <xcb/xproto.h>
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
-#include <atomic>
 #include <chrono>
 #include <memory>
 #include <utility>

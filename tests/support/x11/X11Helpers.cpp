@@ -2,15 +2,20 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QObject>
+#include <QPalette>
 #include <QProcess>
+#include <QRgb>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
+#include <xcb/xproto.h>
 
 #include "platform/ShapedWindow.h"
 

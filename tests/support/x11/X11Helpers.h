@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QImage>
 #include <QList>
+#include <QPoint>
+#include <QRect>
 #include <QRegion>
 #include <QString>
 #include <QStringList>

@@ -2,15 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QString>
 #include <QTest>
 #include <QTimer>
+#include <cstddef>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "about/SymbolButton.h"
 #include "about/frmAbout.h"
-#include "platform/ClickableLabel.h"
 #include "platform/CodePage.h"
 #include "platform/TextBox.h"
 #include "report/MemoryPanel.h"

@@ -1,21 +1,36 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QIcon>
 #include <QLabel>
+#include <QLatin1String>
+#include <QLocale>
+#include <QRect>
+#include <QRegion>
 #include <QSignalSpy>
+#include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
-#include <mutex>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "about/SymbolButton.h"
 #include "about/SystemAboutBox.h"
 #include "about/frmAbout.h"
 #include "platform/ClickableLabel.h"
 #include "platform/TextBox.h"
+#include "platform/facts/SystemFacts.h"
 #include "support/AccessibleTree.h"
 #include "support/ModalScript.h"
 #include "support/about/AboutFakes.h"

@@ -1,19 +1,27 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractFileIconProvider>
+#include <QApplication>
+#include <QChar>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QApplication>
-#include <QContextMenuEvent>
+#include <QFileInfo>
+#include <QIODevice>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cstddef>
 #include <memory>
 #include <ostream>
 #include <sys/stat.h>
+#include <vector>
 
 #include "dialogs/FileDialog.h"
 #include "dialogs/cmmDialog.h"

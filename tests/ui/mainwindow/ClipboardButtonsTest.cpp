@@ -1,12 +1,22 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QChar>
 #include <QClipboard>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QString>
+#include <QTextCursor>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 
+#include "platform/clipboard/ClipboardReader.h"
 #include "support/FakeClipboardReader.h"
 #include "support/KeyInput.h"
+#include "support/ModalScript.h"
 #include "support/TextHelpers.h"
 #include "ui/mainwindow/MainWindowFixture.h"
 

@@ -1,20 +1,31 @@
 // The File menu's commands, driven through their dialogs as a user would.
 
-#include <QFile>
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDialog>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileDialog>
+#include <QIODevice>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QMenu>
+#include <QMimeData>
+#include <QObject>
+#include <QPointF>
 #include <QPushButton>
+#include <QString>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "cipher/TextCipher.h"
 #include "support/ModalScript.h"
 #include "support/TextHelpers.h"
+#include "textfiles/TextFiles.h"
 #include "ui/mainwindow/MainWindowFixture.h"
 
 namespace {

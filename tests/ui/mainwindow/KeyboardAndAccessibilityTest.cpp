@@ -1,10 +1,19 @@
 // The main window as the keyboard and a screen reader reach it, and where it first appears.
 
+#include <gtest/gtest.h>
+
 #include <QAccessible>
+#include <QPoint>
 #include <QScreen>
+#include <QString>
+#include <QStringList>
+#include <QTest>
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 #include "cipher/TextCipher.h"
+#include "mainwindow/frmVelnora.h"
 #include "support/AccessibleTree.h"
 #include "support/KeyInput.h"
 #include "ui/mainwindow/MainWindowFixture.h"

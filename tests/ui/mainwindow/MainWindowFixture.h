@@ -3,9 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
+#include <QLatin1String>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>

@@ -1,15 +1,25 @@
+#include <gtest/gtest.h>
+
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QString>
+#include <QStringList>
 #include <QTest>
+#include <QTextCursor>
+#include <functional>
 #include <string>
 
 #include "cipher/TextCipher.h"
 #include "platform/ClickableLabel.h"
 #include "support/KeyInput.h"
+#include "support/ModalScript.h"
 #include "support/TextHelpers.h"
+#include "support/WindowManager.h"
 #include "ui/mainwindow/MainWindowFixture.h"
 
 namespace {

@@ -3,7 +3,10 @@
 #include <QAccessible>
 #include <QDialog>
 #include <QLabel>
+#include <QObject>
 #include <QPushButton>
+#include <QString>
+#include <utility>
 #include <vector>
 
 #include "platform/Accessibility.h"

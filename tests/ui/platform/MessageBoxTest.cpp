@@ -4,7 +4,11 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QRgb>
 #include <QScreen>
+#include <QSizeF>
+#include <QString>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextOption>

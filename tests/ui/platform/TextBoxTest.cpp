@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QChar>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QObject>
 #include <QSignalSpy>
+#include <QString>
 #include <QTest>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -12,6 +15,7 @@
 #include <vector>
 
 #include "platform/TextBox.h"
+#include "platform/clipboard/ClipboardReader.h"
 #include "support/FakeClipboardReader.h"
 #include "support/KeyInput.h"
 #include "support/TextHelpers.h"

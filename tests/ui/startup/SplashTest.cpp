@@ -2,8 +2,11 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QString>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "startup/ModIntro.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
+#include <initializer_list>
 #include <random>
 #include <string>
 

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QIODevice>
+#include <QString>
 #include <QTemporaryDir>
+#include <cstddef>
 #include <fcntl.h>
 #include <random>
 #include <spawn.h>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -16,6 +20,7 @@
 #include "cipher/TextCipher.h"
 #include "commandline/Options.h"
 #include "support/TextHelpers.h"
+#include "textfiles/PaneRules.h"
 #include "textfiles/TextFiles.h"
 
 extern char** environ;

@@ -4,8 +4,10 @@
 #include <xmp.h>
 
 #include <bitset>
+#include <cstddef>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/music/MusicTestSupport.h"

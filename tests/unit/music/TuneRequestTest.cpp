@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QIODevice>
 #include <QTemporaryDir>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "music/ProgramResources.h"
+#include "music/TunePlayer.h"
 #include "music/TuneRequest.h"
 #include "platform/sound/CaptureSoundOutput.h"
 #include "support/music/MusicTestSupport.h"

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <stdlib.h>
+#include <string>
 
 #include "music/ProgramResources.h"
 #include "music/uF_vb.h"

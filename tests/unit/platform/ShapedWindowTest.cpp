@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QPainter>
+#include <QRegion>
+#include <QRgb>
+#include <QSize>
 #include <cstdlib>
+#include <ios>
 
 #include "platform/KeyedPicture.h"
 #include "platform/ShapedWindow.h"

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+
+#include "platform/facts/SystemFacts.h"
 #include "report/MemoryPanel.h"
 
 using namespace report;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
+#include "platform/facts/SystemFacts.h"
 #include "report/NumberForms.h"
 
 using namespace report;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/facts/SystemFacts.h"
 #include "report/SystemReport.h"
 #include "support/TextHelpers.h"
 

@@ -2,11 +2,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QIODevice>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <csignal>
-#include <string>
 #include <cstring>
+#include <optional>
+#include <signal.h>
+#include <string>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -14,6 +17,7 @@
 #include <unistd.h>
 
 #include "support/TextHelpers.h"
+#include "textfiles/PaneRules.h"
 #include "textfiles/TextFiles.h"
 
 using namespace textfiles;

@@ -6,9 +6,13 @@
 #include <malloc.h>
 
 #include <QApplication>
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QIODevice>
+#include <QString>
 #include <QTest>
+#include <utility>
 
 #include "about/SymbolButton.h"
 #include "about/frmAbout.h"

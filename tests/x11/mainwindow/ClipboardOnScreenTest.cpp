@@ -6,17 +6,25 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QByteArray>
 #include <QClipboard>
-#include <QMimeData>
+#include <QEvent>
+#include <QLatin1String>
 #include <QMenu>
+#include <QMimeData>
+#include <QObject>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "mainwindow/frmVelnora.h"
 #include "platform/TextBox.h"
+#include "platform/clipboard/ClipboardReader.h"
 #include "platform/clipboard/SystemClipboardReader.h"
 #include "support/Controls.h"
 #include "support/ModalScript.h"

@@ -5,16 +5,20 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QScreen>
+#include <QString>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
 
 #include "mainwindow/frmVelnora.h"
 #include "platform/TextBox.h"
 #include "support/Controls.h"
 #include "support/ModalScript.h"
 #include "support/x11/X11Helpers.h"
+#include "textfiles/TextFiles.h"
 
 namespace {
 

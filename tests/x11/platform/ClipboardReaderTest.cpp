@@ -5,8 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLatin1String>
+#include <QList>
+#include <QString>
+#include <chrono>
 #include <optional>
+#include <utility>
 
+#include "platform/clipboard/ClipboardReader.h"
 #include "platform/clipboard/X11ClipboardReader.h"
 #include "support/x11/SelectionOwner.h"
 #include "support/x11/X11Helpers.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QObject>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <vector>

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEvent>
+#include <QPoint>
 #include <QPointer>
 #include <QScreen>
+#include <cstdlib>
 #include <memory>
 
 #include "mainwindow/frmVelnora.h"

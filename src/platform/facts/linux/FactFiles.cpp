@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <fstream>
+#include <ios>
+#include <system_error>
 
 namespace facts::linuxfacts {
 

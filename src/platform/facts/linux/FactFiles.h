@@ -1,6 +1,7 @@
 #pragma once
 // Small readers for the text files the kernel and the system keep about the computer.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>

@@ -1,6 +1,10 @@
 #include "platform/facts/linux/LinuxSystemFacts.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <utility>
 
 #include "platform/facts/linux/FactFiles.h"
 #include "platform/facts/linux/MountTable.h"

@@ -1,7 +1,10 @@
 #include "platform/facts/linux/OperatingSystem.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "platform/facts/linux/FactFiles.h"
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstddef>
+#include <string_view>
+#include <vector>
 
 #include "platform/facts/linux/FactFiles.h"
 

@@ -1,8 +1,10 @@
 #include "platform/facts/linux/PowerSupplies.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/facts/linux/FactFiles.h"

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
+#include <ios>
 #include <map>
 #include <optional>
 #include <string_view>

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/facts/SystemFacts.h"
 #include "platform/facts/linux/LinuxSystemFacts.h"
 
 namespace {
