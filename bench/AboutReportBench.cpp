@@ -6,7 +6,7 @@
 #include <QApplication>
 
 #include "about/frmAbout.h"
-#include "platform/TextBox.h"
+#include "controls/TextBox.h"
 #include "support/Controls.h"
 #include "support/about/AboutFakes.h"
 

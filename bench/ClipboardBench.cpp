@@ -14,10 +14,10 @@
 #include <optional>
 #include <utility>
 
-#include "platform/TextBox.h"
-#include "platform/clipboard/ClipboardReader.h"
-#include "platform/clipboard/X11ClipboardReader.h"
+#include "controls/TextBox.h"
 #include "support/x11/SelectionOwner.h"
+#include "system/clipboard/ClipboardReader.h"
+#include "system/clipboard/X11ClipboardReader.h"
 
 namespace {
 

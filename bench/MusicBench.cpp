@@ -18,8 +18,8 @@
 
 #include "music/TunePlayer.h"
 #include "music/TuneRenderer.h"
-#include "platform/sound/SdlSoundOutput.h"
-#include "platform/sound/SoundOutput.h"
+#include "system/sound/SdlSoundOutput.h"
+#include "system/sound/SoundOutput.h"
 
 namespace {
 

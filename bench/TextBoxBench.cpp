@@ -10,7 +10,7 @@
 #include <QTextCursor>
 #include <string>
 
-#include "platform/TextBox.h"
+#include "controls/TextBox.h"
 
 static void KeystrokeAtTheLimit(benchmark::State& state) {
     TextBox box;

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "about/AboutTexts.h"
-#include "platform/Version.h"
+#include "version/Version.h"
 
 const QString SystemAboutBox::Title = QStringLiteral("Acerca de Velnora");
 

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "platform/facts/SystemFacts.h"
+#include "system/facts/SystemFacts.h"
 
 class SystemAboutBox : public QDialog {
     Q_OBJECT

@@ -17,7 +17,7 @@
 #include <memory>
 
 #include "music/MusicThread.h"
-#include "platform/facts/SystemFacts.h"
+#include "system/facts/SystemFacts.h"
 
 class ClickableLabel;
 class KeyedPicture;

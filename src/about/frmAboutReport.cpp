@@ -11,8 +11,8 @@
 #include <string>
 
 #include "about/frmAbout.h"
-#include "platform/CodePage.h"
-#include "platform/TextBox.h"
+#include "codepage/CodePage.h"
+#include "controls/TextBox.h"
 #include "report/MemoryPanel.h"
 #include "report/SystemReport.h"
 

@@ -10,8 +10,8 @@
 
 #include "commandline/CipherStream.h"
 #include "commandline/OutputFile.h"
-#include "platform/Version.h"
 #include "textfiles/PaneRules.h"
+#include "version/Version.h"
 
 namespace commandline {
 namespace {

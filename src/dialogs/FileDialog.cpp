@@ -4,11 +4,11 @@
 #include <QLineEdit>
 #include <utility>
 
+#include "controls/ClipboardPaste.h"
+#include "controls/MessageBox.h"
 #include "dialogs/FilterRules.h"
 #include "dialogs/PlainFileIcons.h"
 #include "dialogs/cmmDialog.h"
-#include "platform/ClipboardPaste.h"
-#include "platform/MessageBox.h"
 
 namespace cmmDialog {
 

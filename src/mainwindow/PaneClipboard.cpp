@@ -9,9 +9,9 @@
 #include <QStringList>
 #include <memory>
 
-#include "platform/CodePage.h"
-#include "platform/TextBox.h"
-#include "platform/clipboard/ClipboardReader.h"
+#include "codepage/CodePage.h"
+#include "controls/TextBox.h"
+#include "system/clipboard/ClipboardReader.h"
 
 namespace paneclipboard {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <QList>
 
-#include "platform/clipboard/ClipboardReader.h"
+#include "system/clipboard/ClipboardReader.h"
 
 class QMimeData;
 class QString;

@@ -2,10 +2,10 @@
 // dialogs; also the files named on the command line or dropped on a pane. A load reads the whole file before the pane changes, so a failed load keeps the pane's
 // text; a failed save keeps the old file. Every failure is told in a message box.
 
+#include "controls/MessageBox.h"
+#include "controls/TextBox.h"
 #include "dialogs/cmmDialog.h"
 #include "mainwindow/frmVelnora.h"
-#include "platform/MessageBox.h"
-#include "platform/TextBox.h"
 #include "textfiles/PaneRules.h"
 #include "textfiles/TextFiles.h"
 

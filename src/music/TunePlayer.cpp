@@ -4,7 +4,7 @@
 #include <new>
 #include <system_error>
 
-#include "platform/sound/AudioThreadPriority.h"
+#include "system/sound/AudioThreadPriority.h"
 
 namespace music {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "music/TuneRenderer.h"
-#include "platform/sound/SoundOutput.h"
+#include "system/sound/SoundOutput.h"
 
 namespace music {
 

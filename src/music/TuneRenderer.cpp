@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/sound/SoundOutput.h"
+#include "system/sound/SoundOutput.h"
 
 namespace music {
 namespace {

@@ -13,8 +13,8 @@
 #include <system_error>
 #include <vector>
 
+#include "codepage/CodePage.h"
 #include "music/ProgramResources.h"
-#include "platform/CodePage.h"
 
 namespace music {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "music/TunePlayer.h"
 #include "music/TuneRequest.h"
-#include "platform/sound/SdlSoundOutput.h"
+#include "system/sound/SdlSoundOutput.h"
 
 namespace uF_vb {
 namespace {

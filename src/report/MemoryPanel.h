@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/facts/SystemFacts.h"
+#include "system/facts/SystemFacts.h"
 
 namespace report {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/facts/SystemFacts.h"
+#include "system/facts/SystemFacts.h"
 
 namespace report {
 

@@ -9,11 +9,11 @@
 #include <QTimer>
 #include <utility>
 
+#include "controls/KeyedPicture.h"
+#include "controls/TextBox.h"
 #include "platform/Centring.h"
-#include "platform/KeyedPicture.h"
 #include "platform/Pictures.h"
 #include "platform/ShapedWindow.h"
-#include "platform/TextBox.h"
 #include "platform/Twips.h"
 #include "startup/ModIntro.h"
 

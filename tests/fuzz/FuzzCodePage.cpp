@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/CodePage.h"
+#include "codepage/CodePage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);

@@ -15,8 +15,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/facts/SystemFacts.h"
-#include "platform/facts/linux/LinuxSystemFacts.h"
+#include "system/facts/SystemFacts.h"
+#include "system/facts/linux/LinuxSystemFacts.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/clipboard/ClipboardReader.h"
+#include "system/clipboard/ClipboardReader.h"
 
 class FakeClipboardReader : public clipboard::ClipboardReader {
 public:

@@ -12,8 +12,8 @@
 #include "about/frmAbout.h"
 #include "music/MusicSystem.h"
 #include "music/MusicThread.h"
-#include "platform/LinkOpener.h"
-#include "platform/facts/SystemFacts.h"
+#include "system/facts/SystemFacts.h"
+#include "system/links/LinkOpener.h"
 
 class RecordingMusic : public MusicSystem {
 public:

@@ -14,9 +14,9 @@
 
 #include "about/SymbolButton.h"
 #include "about/frmAbout.h"
+#include "controls/ClickableLabel.h"
+#include "controls/TextBox.h"
 #include "music/MusicThread.h"
-#include "platform/ClickableLabel.h"
-#include "platform/TextBox.h"
 #include "support/Controls.h"
 #include "support/WindowManager.h"
 #include "support/about/AboutFakes.h"

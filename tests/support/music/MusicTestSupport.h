@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "music/TunePlayer.h"
-#include "platform/sound/SoundOutput.h"
+#include "system/sound/SoundOutput.h"
 
 namespace musictest {
 

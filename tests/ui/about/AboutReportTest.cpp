@@ -15,8 +15,8 @@
 
 #include "about/SymbolButton.h"
 #include "about/frmAbout.h"
-#include "platform/CodePage.h"
-#include "platform/TextBox.h"
+#include "codepage/CodePage.h"
+#include "controls/TextBox.h"
 #include "report/MemoryPanel.h"
 #include "support/ModalScript.h"
 #include "support/TextHelpers.h"

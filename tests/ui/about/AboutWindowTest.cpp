@@ -28,13 +28,13 @@
 #include "about/SymbolButton.h"
 #include "about/SystemAboutBox.h"
 #include "about/frmAbout.h"
-#include "platform/ClickableLabel.h"
-#include "platform/TextBox.h"
-#include "platform/facts/SystemFacts.h"
+#include "controls/ClickableLabel.h"
+#include "controls/TextBox.h"
 #include "support/AccessibleTree.h"
 #include "support/ModalScript.h"
 #include "support/about/AboutFakes.h"
 #include "support/about/AboutWindowFixture.h"
+#include "system/facts/SystemFacts.h"
 
 namespace {
 

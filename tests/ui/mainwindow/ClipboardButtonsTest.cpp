@@ -13,12 +13,12 @@
 #include <optional>
 #include <string>
 
-#include "platform/clipboard/ClipboardReader.h"
 #include "support/FakeClipboardReader.h"
 #include "support/KeyInput.h"
 #include "support/ModalScript.h"
 #include "support/TextHelpers.h"
-#include "ui/mainwindow/MainWindowFixture.h"
+#include "support/mainwindow/MainWindowFixture.h"
+#include "system/clipboard/ClipboardReader.h"
 
 namespace {
 

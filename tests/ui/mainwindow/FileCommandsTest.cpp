@@ -25,8 +25,8 @@
 #include "cipher/TextCipher.h"
 #include "support/ModalScript.h"
 #include "support/TextHelpers.h"
+#include "support/mainwindow/MainWindowFixture.h"
 #include "textfiles/TextFiles.h"
-#include "ui/mainwindow/MainWindowFixture.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "mainwindow/frmVelnora.h"
 #include "support/AccessibleTree.h"
 #include "support/KeyInput.h"
-#include "ui/mainwindow/MainWindowFixture.h"
+#include "support/mainwindow/MainWindowFixture.h"
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include <string>
 
 #include "cipher/TextCipher.h"
-#include "platform/ClickableLabel.h"
+#include "controls/ClickableLabel.h"
 #include "support/KeyInput.h"
 #include "support/ModalScript.h"
 #include "support/TextHelpers.h"
 #include "support/WindowManager.h"
-#include "ui/mainwindow/MainWindowFixture.h"
+#include "support/mainwindow/MainWindowFixture.h"
 
 namespace {
 const QString Suffix = QStringLiteral("   (ENTER equivale a 2 caracteres).");

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "music/TunePlayer.h"
-#include "platform/sound/CaptureSoundOutput.h"
 #include "support/music/MusicTestSupport.h"
+#include "support/sound/CaptureSoundOutput.h"
 
 using musictest::PassBytes;
 using music::TunePlayer;

@@ -14,8 +14,8 @@
 #include "music/ProgramResources.h"
 #include "music/TunePlayer.h"
 #include "music/TuneRequest.h"
-#include "platform/sound/CaptureSoundOutput.h"
 #include "support/music/MusicTestSupport.h"
+#include "support/sound/CaptureSoundOutput.h"
 
 using namespace music;
 using Bytes = std::vector<std::byte>;

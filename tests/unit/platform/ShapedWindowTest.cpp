@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <ios>
 
-#include "platform/KeyedPicture.h"
+#include "controls/KeyedPicture.h"
 #include "platform/ShapedWindow.h"
 
 using shapedwindow::KeyColour;

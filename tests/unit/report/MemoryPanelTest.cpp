@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/facts/SystemFacts.h"
 #include "report/MemoryPanel.h"
+#include "system/facts/SystemFacts.h"
 
 using namespace report;
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/facts/SystemFacts.h"
 #include "report/NumberForms.h"
+#include "system/facts/SystemFacts.h"
 
 using namespace report;
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/facts/SystemFacts.h"
 #include "report/SystemReport.h"
 #include "support/TextHelpers.h"
+#include "system/facts/SystemFacts.h"
 
 using namespace report;
 

@@ -22,14 +22,14 @@
 #include <memory>
 #include <string>
 
+#include "controls/TextBox.h"
 #include "mainwindow/frmVelnora.h"
-#include "platform/TextBox.h"
-#include "platform/clipboard/ClipboardReader.h"
-#include "platform/clipboard/SystemClipboardReader.h"
 #include "support/Controls.h"
 #include "support/ModalScript.h"
 #include "support/x11/SelectionOwner.h"
 #include "support/x11/X11Helpers.h"
+#include "system/clipboard/ClipboardReader.h"
+#include "system/clipboard/SystemClipboardReader.h"
 
 using namespace std::chrono_literals;
 

@@ -13,8 +13,8 @@
 #include <QTest>
 #include <cstdlib>
 
+#include "controls/TextBox.h"
 #include "mainwindow/frmVelnora.h"
-#include "platform/TextBox.h"
 #include "support/Controls.h"
 #include "support/ModalScript.h"
 #include "support/x11/X11Helpers.h"

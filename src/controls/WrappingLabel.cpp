@@ -1,0 +1,200 @@
+#include "controls/WrappingLabel.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QList>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QSizePolicy>
+#include <QStyle>
+#include <QTextLayout>
+#include <QtMath>
+#include <algorithm>
+
+namespace {
+
+constexpr int WidestLineInCharacters = 60;
+
+// The context menu, as Qt's own label offers it in Spanish.
+const QString CopyText = QStringLiteral("&Copiar");
+const QString SelectAllText = QStringLiteral("Seleccionar todo");
+
+// Qt lays a text out in lines at its line separators, not at "\n"; the text keeps its length, so a
+// position in the layout is the same position in the text.
+QString withLineSeparators(QString text) { return text.replace(u'\n', QChar::LineSeparator); }
+
+}  // namespace
+
+WrappingLabel::WrappingLabel(const QString& text, QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setText(text);
+    setFocusPolicy(Qt::ClickFocus);
+    QSizePolicy policy = sizePolicy();
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+QMargins WrappingLabel::room() const {
+    const int m = margin();
+    return contentsMargins() + QMargins(m, m, m, m);
+}
+
+qreal WrappingLabel::layOut(QTextLayout& layout, qreal width, QTextOption::WrapMode wrap) const {
+    QTextOption option(QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(wrap);
+    option.setTextDirection(layoutDirection());
+    layout.setTextOption(option);
+    layout.setFont(font());
+    layout.setText(withLineSeparators(text()));
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    return height;
+}
+
+QPointF WrappingLabel::layOutShown(QTextLayout& layout) const {
+    const QRect area = contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
+    const qreal height = layOut(layout, area.width(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    qreal top = area.top();
+    if (alignment() & Qt::AlignVCenter)
+        top += (area.height() - height) / 2;
+    else if (alignment() & Qt::AlignBottom)
+        top += area.height() - height;
+    return QPointF(area.left(), top);
+}
+
+namespace {
+
+int lineLimitOf(const QWidget& label) {
+    const int limit = WidestLineInCharacters * label.fontMetrics().averageCharWidth();
+    const QScreen* shownOn = label.screen();
+    return shownOn ? std::min(limit, shownOn->availableGeometry().width() / 2) : limit;
+}
+
+}  // namespace
+
+int WrappingLabel::lineLimit() const { return lineLimitOf(*this); }
+
+bool WrappingLabel::fitsOnOneLine(const QString& text, const QWidget& label) {
+    return !text.contains(u'\n') && label.fontMetrics().horizontalAdvance(text) <= lineLimitOf(label);
+}
+
+int WrappingLabel::heightForWidth(int width) const {
+    const QMargins around = room();
+    QTextLayout layout(QString(), font(), const_cast<WrappingLabel*>(this));
+    const qreal textWidth = std::max(1, width - around.left() - around.right());
+    return qCeil(layOut(layout, textWidth, QTextOption::WrapAtWordBoundaryOrAnywhere)) + around.top() + around.bottom();
+}
+
+QSize WrappingLabel::minimumSizeHint() const {
+    // The text's own width, as one line (or its lines at its own breaks), up to the limit.
+    QTextLayout layout(QString(), font(), const_cast<WrappingLabel*>(this));
+    layOut(layout, 0, QTextOption::ManualWrap);
+    qreal natural = 0;
+    for (int i = 0; i < layout.lineCount(); ++i) natural = std::max(natural, layout.lineAt(i).naturalTextWidth());
+    const QMargins around = room();
+    const int width = std::min(qCeil(natural), lineLimit()) + around.left() + around.right();
+    return QSize(width, heightForWidth(width));
+}
+
+QSize WrappingLabel::sizeHint() const { return minimumSizeHint(); }
+
+std::pair<int, int> WrappingLabel::selection() const {
+    const int end = static_cast<int>(text().size());
+    const int from = std::clamp(std::min(anchor_, cursor_), 0, end);
+    return {from, std::clamp(std::max(anchor_, cursor_), 0, end) - from};
+}
+
+QString WrappingLabel::selectedPart() const {
+    const auto [from, length] = selection();
+    return text().mid(from, length);
+}
+
+void WrappingLabel::paintEvent(QPaintEvent*) {
+    QTextLayout layout(QString(), font(), this);
+    const QPointF origin = layOutShown(layout);
+    QList<QTextLayout::FormatRange> selected;
+    if (const auto [from, length] = selection(); length > 0) {
+        QTextLayout::FormatRange range;
+        range.start = from;
+        range.length = length;
+        range.format.setBackground(palette().brush(QPalette::Highlight));
+        range.format.setForeground(palette().brush(QPalette::HighlightedText));
+        selected << range;
+    }
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    layout.draw(&painter, origin, selected);
+}
+
+int WrappingLabel::positionAt(const QPoint& point) const {
+    QTextLayout layout(QString(), font(), const_cast<WrappingLabel*>(this));
+    const QPointF at = QPointF(point) - layOutShown(layout);
+    if (layout.lineCount() == 0) return 0;
+    int row = 0;
+    while (row + 1 < layout.lineCount() && at.y() >= layout.lineAt(row).rect().bottom()) ++row;
+    return layout.lineAt(row).xToCursor(at.x());
+}
+
+void WrappingLabel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QLabel::mousePressEvent(event);
+        return;
+    }
+    anchor_ = cursor_ = positionAt(event->position().toPoint());
+    update();
+}
+
+void WrappingLabel::mouseMoveEvent(QMouseEvent* event) {
+    if (!(event->buttons() & Qt::LeftButton)) {
+        QLabel::mouseMoveEvent(event);
+        return;
+    }
+    cursor_ = positionAt(event->position().toPoint());
+    update();
+}
+
+void WrappingLabel::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    // On X11 a selection made with the mouse is the primary selection too.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::LeftButton && selection().second > 0 && clipboard->supportsSelection())
+        clipboard->setText(selectedPart(), QClipboard::Selection);
+}
+
+void WrappingLabel::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy) && selection().second > 0) {
+        copySelection();
+        event->accept();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void WrappingLabel::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    QAction* copy = menu.addAction(CopyText, this, &WrappingLabel::copySelection);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setEnabled(selection().second > 0);
+    menu.addSeparator();
+    menu.addAction(SelectAllText, this, &WrappingLabel::selectAll);
+    menu.exec(event->globalPos());
+}
+
+void WrappingLabel::copySelection() const { QGuiApplication::clipboard()->setText(selectedPart()); }
+
+void WrappingLabel::selectAll() {
+    anchor_ = 0;
+    cursor_ = static_cast<int>(text().size());
+    update();
+}

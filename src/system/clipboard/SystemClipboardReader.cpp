@@ -1,0 +1,32 @@
+#include "system/clipboard/SystemClipboardReader.h"
+
+#include <QGuiApplication>
+#include <QLatin1String>
+#include <utility>
+
+namespace clipboard {
+
+SystemClipboardReader::SystemClipboardReader(std::chrono::milliseconds silence) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    x11_ = std::make_unique<X11ClipboardReader>(silence);
+    if (!x11_->connected()) x11_.reset();
+}
+
+SystemClipboardReader::~SystemClipboardReader() = default;
+
+// The X server tells whether the program still owns the clipboard or the selection: Qt's own idea
+// of it lags until its event loop hears that another program took it, and Qt asked then would wait
+// on that program.
+ClipboardReader& SystemClipboardReader::readerFor(Mode mode) {
+    if (!x11_) return qt_;
+    const auto owner = selectionOwnerNow(mode);
+    return owner && owner->thisProgram ? static_cast<ClipboardReader&>(qt_) : *x11_;
+}
+
+void SystemClipboardReader::read(const Request& request, Done done) {
+    readerFor(request.mode).read(request, std::move(done));
+}
+
+bool SystemClipboardReader::mayHaveText(Mode mode) { return readerFor(mode).mayHaveText(mode); }
+
+}  // namespace clipboard

@@ -1,0 +1,31 @@
+#pragma once
+// The program's clipboard reader. On an X server, what another program owns is read by the X11
+// reader, off the windows' thread; what the program itself put on the clipboard Qt holds in the
+// program and gives at once, as it does on every other platform.
+
+#include <chrono>
+#include <memory>
+
+#include "system/clipboard/ClipboardReader.h"
+#include "system/clipboard/QtClipboardReader.h"
+#include "system/clipboard/X11ClipboardReader.h"
+
+namespace clipboard {
+
+class SystemClipboardReader : public ClipboardReader {
+public:
+    explicit SystemClipboardReader(std::chrono::milliseconds silence = X11ClipboardReader::DefaultSilence);
+    ~SystemClipboardReader() override;
+
+    void read(const Request& request, Done done) override;
+    bool mayHaveText(Mode mode) override;
+
+private:
+    // The reader for what another program owns: the X11 one on an X server, else Qt's.
+    ClipboardReader& readerFor(Mode mode);
+
+    QtClipboardReader qt_;
+    std::unique_ptr<X11ClipboardReader> x11_;
+};
+
+}  // namespace clipboard

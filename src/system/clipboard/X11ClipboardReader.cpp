@@ -1,0 +1,381 @@
+#include "system/clipboard/X11ClipboardReader.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <climits>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <poll.h>
+#include <string>
+#include <sys/eventfd.h>
+#include <sys/types.h>
+#include <thread>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+#include <xcb/xcb.h>
+#include <xcb/xproto.h>
+
+namespace clipboard {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A property is read in pieces of this many 32-bit units (4 MiB).
+constexpr uint32_t PieceLongs = 1u << 20;
+// A content larger than this is not taken.
+constexpr qsizetype MostBytes = qsizetype(256) << 20;
+
+struct FreeDeleter {
+    void operator()(void* p) const { std::free(p); }
+};
+template <typename T>
+using XcbPtr = std::unique_ptr<T, FreeDeleter>;
+using Event = XcbPtr<xcb_generic_event_t>;
+
+xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
+    const XcbPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : XCB_NONE;
+}
+
+xcb_window_t selectionOwner(xcb_connection_t* connection, xcb_atom_t selection) {
+    const XcbPtr<xcb_get_selection_owner_reply_t> reply(
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr));
+    return reply ? reply->owner : XCB_NONE;
+}
+
+// Targets that describe the selection or make its owner act, rather than hold data.
+bool isSelectionMechanics(const QString& target) {
+    static const QStringList names = {QStringLiteral("TARGETS"),          QStringLiteral("MULTIPLE"),
+                                      QStringLiteral("TIMESTAMP"),        QStringLiteral("SAVE_TARGETS"),
+                                      QStringLiteral("DELETE"),           QStringLiteral("INSERT_SELECTION"),
+                                      QStringLiteral("INSERT_PROPERTY")};
+    return names.contains(target);
+}
+
+enum class Outcome { Data, Refused, TimedOut, Stopped, Failed };
+
+// What the owner put in a property of our window.
+struct Property {
+    xcb_atom_t type = XCB_NONE;
+    uint8_t format = 0;
+    QByteArray bytes;
+};
+
+struct Job {
+    Request request;
+    ClipboardReader::Done done;
+};
+
+}  // namespace
+
+class X11ClipboardReader::Worker {
+public:
+    explicit Worker(std::chrono::milliseconds silence);
+    ~Worker();
+
+    bool connected() const { return connection_ != nullptr; }
+    void post(Job job);
+
+private:
+    void run();
+    Outcome readText(Mode mode, Answer& answer);
+    Outcome readFormats(const Request& request, Answer& answer);
+    Outcome convert(xcb_atom_t selection, xcb_atom_t target, Property& out);
+    Outcome readIncrementally(xcb_atom_t property, Property& out);
+    bool readProperty(xcb_atom_t property, Property& out);
+    Outcome nextEvent(Clock::time_point deadline, Event& event);
+    xcb_atom_t selectionAtom(Mode mode) const {
+        return mode == Mode::Selection ? xcb_atom_t(XCB_ATOM_PRIMARY) : clipboard_;
+    }
+    void deliver(ClipboardReader::Done done, Answer answer);
+
+    const std::chrono::milliseconds silence_;
+    xcb_connection_t* connection_ = nullptr;
+    xcb_window_t window_ = XCB_NONE;
+    xcb_atom_t clipboard_ = XCB_NONE, utf8String_ = XCB_NONE, textPlainUtf8_ = XCB_NONE, targets_ = XCB_NONE,
+               incr_ = XCB_NONE;
+    // Each conversion uses the next of these properties, so that the late answer to a read that timed
+    // out is told from the answer to the read after it.
+    std::array<xcb_atom_t, 4> properties_{};
+    std::size_t nextProperty_ = 0;
+    int wakeFd_ = -1;  // written when the thread is to stop, to end its wait for the X server
+    QObject receiver_;  // lives on the windows' thread, which the answers are queued to
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Job> jobs_;
+    bool stopping_ = false;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;  // last: it starts once the rest is ready
+};
+
+X11ClipboardReader::Worker::Worker(std::chrono::milliseconds silence) : silence_(silence) {
+    int screenNumber = 0;
+    xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
+    wakeFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (xcb_connection_has_error(connection) || wakeFd_ < 0) {
+        xcb_disconnect(connection);
+        return;
+    }
+    connection_ = connection;
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection_));
+    for (int i = 0; i < screenNumber && screens.rem > 1; ++i) xcb_screen_next(&screens);
+    window_ = xcb_generate_id(connection_);
+    const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screens.data->root, -1, -1, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
+    clipboard_ = internAtom(connection_, "CLIPBOARD");
+    utf8String_ = internAtom(connection_, "UTF8_STRING");
+    textPlainUtf8_ = internAtom(connection_, "text/plain;charset=utf-8");
+    targets_ = internAtom(connection_, "TARGETS");
+    incr_ = internAtom(connection_, "INCR");
+    for (std::size_t i = 0; i < properties_.size(); ++i)
+        properties_[i] = internAtom(connection_, ("VELNORA_SELECTION_" + std::to_string(i)).c_str());
+    thread_ = std::thread([this] { run(); });
+}
+
+X11ClipboardReader::Worker::~Worker() {
+    if (thread_.joinable()) {
+        stop_ = true;
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        const uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = write(wakeFd_, &one, sizeof one);
+        thread_.join();
+    }
+    if (connection_) {
+        xcb_destroy_window(connection_, window_);
+        xcb_disconnect(connection_);
+    }
+    if (wakeFd_ >= 0) close(wakeFd_);
+}
+
+void X11ClipboardReader::Worker::post(Job job) {
+    {
+        const std::lock_guard lock(mutex_);
+        jobs_.push_back(std::move(job));
+    }
+    wake_.notify_one();
+}
+
+void X11ClipboardReader::Worker::run() {
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            if (stopping_) return;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        Answer answer;
+        const Outcome outcome = job.request.what == Request::What::Text ? readText(job.request.mode, answer)
+                                                                         : readFormats(job.request, answer);
+        if (outcome == Outcome::Stopped) return;
+        if (outcome != Outcome::Data) answer = Answer{true, std::nullopt, {}};
+        deliver(std::move(job.done), std::move(answer));
+    }
+}
+
+void X11ClipboardReader::Worker::deliver(ClipboardReader::Done done, Answer answer) {
+    QMetaObject::invokeMethod(
+        &receiver_, [done = std::move(done), answer = std::move(answer)] { done(answer); }, Qt::QueuedConnection);
+}
+
+// The text in the first of UTF-8, Latin-1 or text/plain in UTF-8 that the owner gives. Some owners
+// end the text with a NUL, which is no part of it.
+Outcome X11ClipboardReader::Worker::readText(Mode mode, Answer& answer) {
+    const xcb_atom_t selection = selectionAtom(mode);
+    if (selectionOwner(connection_, selection) == XCB_NONE) return Outcome::Data;
+    for (const xcb_atom_t target : {utf8String_, xcb_atom_t(XCB_ATOM_STRING), textPlainUtf8_}) {
+        Property property;
+        const Outcome outcome = convert(selection, target, property);
+        if (outcome == Outcome::Refused) continue;
+        if (outcome != Outcome::Data) return outcome;
+        if (property.bytes.endsWith('\0')) property.bytes.chop(1);
+        answer.text = property.type == XCB_ATOM_STRING ? QString::fromLatin1(property.bytes)
+                                                       : QString::fromUtf8(property.bytes);
+        return outcome;
+    }
+    return Outcome::Data;
+}
+
+// The owner's targets, then each wanted one's bytes.
+Outcome X11ClipboardReader::Worker::readFormats(const Request& request, Answer& answer) {
+    const xcb_atom_t selection = selectionAtom(request.mode);
+    if (selectionOwner(connection_, selection) == XCB_NONE) return Outcome::Data;
+    Property list;
+    const Outcome listed = convert(selection, targets_, list);
+    if (listed == Outcome::Refused || (listed == Outcome::Data && list.format != 32)) return Outcome::Data;
+    if (listed != Outcome::Data) return listed;
+
+    std::vector<xcb_atom_t> atoms(static_cast<std::size_t>(list.bytes.size()) / sizeof(xcb_atom_t));
+    std::memcpy(atoms.data(), list.bytes.constData(), atoms.size() * sizeof(xcb_atom_t));
+    std::vector<xcb_get_atom_name_cookie_t> cookies;
+    for (const xcb_atom_t atom : atoms) cookies.push_back(xcb_get_atom_name(connection_, atom));
+    std::vector<std::pair<xcb_atom_t, QString>> wanted;
+    for (std::size_t i = 0; i < atoms.size(); ++i) {
+        const XcbPtr<xcb_get_atom_name_reply_t> reply(xcb_get_atom_name_reply(connection_, cookies[i], nullptr));
+        if (!reply) continue;
+        const QString name = QString::fromLatin1(xcb_get_atom_name_name(reply.get()),
+                                                 xcb_get_atom_name_name_length(reply.get()));
+        const bool listedBefore =
+            std::any_of(wanted.begin(), wanted.end(), [&](const auto& target) { return target.second == name; });
+        if (!listedBefore && !isSelectionMechanics(name) && (!request.wanted || request.wanted(name)))
+            wanted.emplace_back(atoms[i], name);
+    }
+    for (const auto& [atom, name] : wanted) {
+        Property property;
+        const Outcome outcome = convert(selection, atom, property);
+        if (outcome == Outcome::Refused) continue;
+        if (outcome != Outcome::Data) return outcome;
+        answer.formats.append({name, std::move(property.bytes)});
+    }
+    return Outcome::Data;
+}
+
+// Asks the owner to put the selection, converted to `target`, in a property of our window, and reads
+// it. Refused: the owner has no such target (or gave more than is taken).
+Outcome X11ClipboardReader::Worker::convert(xcb_atom_t selection, xcb_atom_t target, Property& out) {
+    const xcb_atom_t property = properties_[nextProperty_++ % properties_.size()];
+    xcb_delete_property(connection_, window_, property);
+    xcb_convert_selection(connection_, window_, selection, target, property, XCB_CURRENT_TIME);
+    xcb_flush(connection_);
+    const Clock::time_point deadline = Clock::now() + silence_;
+    for (;;) {
+        Event event;
+        const Outcome waited = nextEvent(deadline, event);
+        if (waited != Outcome::Data) return waited;
+        if ((event->response_type & 0x7F) != XCB_SELECTION_NOTIFY) continue;
+        const auto* notify = reinterpret_cast<const xcb_selection_notify_event_t*>(event.get());
+        if (notify->requestor != window_ || notify->selection != selection || notify->target != target) continue;
+        if (notify->property == XCB_NONE) return Outcome::Refused;
+        if (notify->property == property) break;
+    }
+    if (!readProperty(property, out)) return Outcome::Failed;
+    if (out.bytes.size() > MostBytes) return Outcome::Refused;
+    if (out.type != incr_) return Outcome::Data;
+    return readIncrementally(property, out);
+}
+
+// INCR: the owner sends the content in parts, each put in the property once we have deleted the one
+// before (reading deletes it); an empty part ends it. The INCR property's value is a lower bound of
+// the size.
+Outcome X11ClipboardReader::Worker::readIncrementally(xcb_atom_t property, Property& out) {
+    QByteArray whole;
+    if (out.bytes.size() >= 4) {
+        uint32_t sizeHint = 0;
+        std::memcpy(&sizeHint, out.bytes.constData(), sizeof sizeHint);
+        whole.reserve(std::min<qsizetype>(sizeHint, MostBytes));
+    }
+    Clock::time_point deadline = Clock::now() + silence_;
+    for (;;) {
+        Event event;
+        const Outcome waited = nextEvent(deadline, event);
+        if (waited != Outcome::Data) return waited;
+        if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) continue;
+        const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
+        if (change->window != window_ || change->atom != property || change->state != XCB_PROPERTY_NEW_VALUE)
+            continue;
+        Property part;
+        if (!readProperty(property, part)) return Outcome::Failed;
+        if (part.type == XCB_NONE) continue;  // the property was gone again before it was read
+        if (part.bytes.isEmpty()) {
+            out.type = part.type;
+            out.format = part.format;
+            out.bytes = std::move(whole);
+            return Outcome::Data;
+        }
+        whole.append(part.bytes);
+        if (whole.size() > MostBytes) return Outcome::Refused;
+        deadline = Clock::now() + silence_;
+    }
+}
+
+// Reads the property of our window and deletes it, in pieces, so that no reply is too large.
+bool X11ClipboardReader::Worker::readProperty(xcb_atom_t property, Property& out) {
+    out = Property{};
+    uint32_t offset = 0;
+    for (;;) {
+        const XcbPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+            connection_,
+            xcb_get_property(connection_, 1, window_, property, XCB_GET_PROPERTY_TYPE_ANY, offset, PieceLongs),
+            nullptr));
+        if (!reply) return false;
+        out.type = reply->type;
+        out.format = reply->format;
+        const int length = xcb_get_property_value_length(reply.get());
+        out.bytes.append(static_cast<const char*>(xcb_get_property_value(reply.get())), length);
+        if (reply->bytes_after == 0) return true;  // the last piece: the property is deleted with it
+        if (out.bytes.size() > MostBytes) return true;
+        offset += static_cast<uint32_t>(length) / 4;
+    }
+}
+
+// The next event of our connection, waiting for it until `deadline` at most; the wait also ends
+// when the thread is to stop.
+Outcome X11ClipboardReader::Worker::nextEvent(Clock::time_point deadline, Event& event) {
+    for (;;) {
+        if (stop_) return Outcome::Stopped;
+        event.reset(xcb_poll_for_event(connection_));
+        if (event) return Outcome::Data;
+        if (xcb_connection_has_error(connection_)) return Outcome::Failed;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) return Outcome::TimedOut;
+        pollfd waits[] = {{xcb_get_file_descriptor(connection_), POLLIN, 0}, {wakeFd_, POLLIN, 0}};
+        poll(waits, 2, static_cast<int>(std::min<long long>(left, INT_MAX)));
+    }
+}
+
+X11ClipboardReader::X11ClipboardReader(std::chrono::milliseconds silence)
+    : worker_(std::make_unique<Worker>(silence)) {}
+
+X11ClipboardReader::~X11ClipboardReader() = default;
+
+bool X11ClipboardReader::connected() const { return worker_->connected(); }
+
+void X11ClipboardReader::read(const Request& request, Done done) {
+    if (!worker_->connected()) {
+        done(Answer{true, std::nullopt, {}});
+        return;
+    }
+    worker_->post(Job{request, std::move(done)});
+}
+
+// Asked through the program's own connection to the X server, which the windows' thread uses: the
+// reading thread's connection is that thread's alone.
+std::optional<SelectionOwner> selectionOwnerNow(Mode mode) {
+    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection) return std::nullopt;
+    static const xcb_atom_t clipboardAtom = internAtom(connection, "CLIPBOARD");
+    const xcb_atom_t selection = mode == Mode::Selection ? xcb_atom_t(XCB_ATOM_PRIMARY) : clipboardAtom;
+    const xcb_window_t owner = selectionOwner(connection, selection);
+    // The program's own windows have ids from the range the server gave its connection.
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    const bool ownWindow = owner != XCB_NONE && (owner & ~setup->resource_id_mask) == setup->resource_id_base;
+    return SelectionOwner{owner, ownWindow};
+}
+
+bool X11ClipboardReader::mayHaveText(Mode mode) {
+    const auto owner = selectionOwnerNow(mode);
+    return !owner || owner->window != XCB_NONE;
+}
+
+}  // namespace clipboard

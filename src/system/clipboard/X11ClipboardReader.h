@@ -1,0 +1,38 @@
+#pragma once
+// Reads the X11 clipboard (CLIPBOARD) and selection (PRIMARY) on a thread of its own, with a
+// connection to the X server and a hidden window of its own, so that an owner that is slow or never
+// answers holds only that thread. It asks the owner to convert the selection into a property of its
+// window (ConvertSelection), waits for the owner's SelectionNotify, and reads the property; large
+// contents come in parts (the INCR protocol). The answer goes to the windows' thread as a queued
+// call. The owner may stay silent for `silence`, for its answer and between two parts; then the
+// read ends with Answer::timedOut.
+
+#include <chrono>
+#include <memory>
+
+#include "system/clipboard/ClipboardReader.h"
+
+namespace clipboard {
+
+class X11ClipboardReader : public ClipboardReader {
+public:
+    static constexpr std::chrono::milliseconds DefaultSilence{5000};
+
+    // Connects to the X server of DISPLAY (the one the program's windows are on).
+    explicit X11ClipboardReader(std::chrono::milliseconds silence = DefaultSilence);
+    // Stops the thread at once; a read still waiting is given no answer.
+    ~X11ClipboardReader() override;
+
+    // False when the X server could not be reached; reads then answer nothing but time-outs.
+    bool connected() const;
+
+    void read(const Request& request, Done done) override;
+    // Whether the selection has an owner, asked of the X server (which answers, never the owner).
+    bool mayHaveText(Mode mode) override;
+
+private:
+    class Worker;
+    std::unique_ptr<Worker> worker_;
+};
+
+}  // namespace clipboard

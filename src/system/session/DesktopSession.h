@@ -1,0 +1,27 @@
+#pragma once
+// What the system facts take from this running program: its user and environment, the user's
+// locale through Qt, and the primary screen of the desktop.
+
+#include <optional>
+#include <string>
+
+#include "system/facts/Session.h"
+#include "system/facts/SystemFacts.h"
+
+namespace facts {
+
+class DesktopSession : public Session {
+public:
+    std::string variable(const char* name) const override;
+    std::string loginName() const override;
+    std::string homeFolder() const override;
+    std::string GetInfo(int lInfo) const override;
+    std::optional<Screen> primaryScreen() const override;
+    NumberSeparators separators() const override;
+    std::string machineType() const override;
+};
+
+// The facts of this computer: its files under "/" and this desktop session.
+SystemFacts& thisComputer();
+
+}  // namespace facts

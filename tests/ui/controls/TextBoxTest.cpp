@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QChar>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QObject>
+#include <QSignalSpy>
+#include <QString>
+#include <QTest>
+#include <QTextDocument>
+#include <QVBoxLayout>
+#include <string>
+#include <vector>
+
+#include "controls/TextBox.h"
+#include "support/FakeClipboardReader.h"
+#include "support/KeyInput.h"
+#include "support/TextHelpers.h"
+#include "support/WindowManager.h"
+#include "system/clipboard/ClipboardReader.h"
+
+TEST(TextBox, HoldsEveryByteAndShowsControlsAsPictures) {
+    TextBox box;
+    const std::string text = allCodes() + "\r\n\r";
+    box.setText(text);
+    EXPECT_EQ(box.text(), text);
+    const QString shown = box.document()->toRawText();
+    EXPECT_EQ(shown[0], QChar(0x2400));
+    EXPECT_EQ(shown[9], QChar(u'\t'));
+    EXPECT_EQ(shown[13], QChar(0x240D));
+    EXPECT_EQ(shown.count(QChar::ParagraphSeparator), 1);
+}
+
+TEST(TextBox, CopyThenPasteGivesTheSameBytes) {
+    TextBox from, to;
+    const std::string text = allCodes() + "\r\nfin\r\n" + allCodes();
+    from.setText(text);
+    from.selectAll();
+    from.copy();
+    EXPECT_EQ(QApplication::clipboard()->text().count(u'\n'), 2);  // each CR LF as the platform's line break
+    to.paste();
+    EXPECT_EQ(to.text(), text);
+}
+
+TEST(TextBox, MaxLengthStopsTypingPastingAndSetText) {
+    TextBox box;
+    box.setMaxLength(10);
+    box.setText("123456789");
+    box.moveCursor(QTextCursor::End);
+    typeText(&box, QStringLiteral("ab"));
+    EXPECT_EQ(box.text(), "123456789a");
+
+    // A paste is cut to what fits in place of the selection.
+    box.setSelStart(2);
+    box.setSelLength(3);  // "345"
+    QApplication::clipboard()->setText(QStringLiteral("WXYZQ"));
+    box.paste();
+    EXPECT_EQ(box.text(), "12WXY6789a");
+
+    // A line break is never split by the cut.
+    box.setText("12345678");
+    box.moveCursor(QTextCursor::End);
+    QApplication::clipboard()->setText(QStringLiteral("x\ny"));
+    box.paste();
+    EXPECT_EQ(box.text(), "12345678x");
+
+    box.setText(std::string(25, 'z'));
+    EXPECT_EQ(box.text(), std::string(10, 'z'));
+}
+
+// A long text is mapped only as far as the box takes it: the bytes are those of the whole text, cut
+// to fit, whatever the cut falls on.
+TEST(TextBox, ALongPasteGivesTheStartOfTheWholeTextsBytes) {
+    const auto times = [](const std::string& bytes, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += bytes;
+        return out;
+    };
+    struct Case {
+        const char* what;
+        QString unit;
+        int units;
+        std::string bytes;  // what fills the box
+    };
+    const Case cases[] = {
+        {"line breaks", QStringLiteral("\r\n"), 3'000'000, times("\r\n", 3500)},  // no CR without its LF
+        {"decomposed accents", QStringLiteral("e\u0301"), 3'000'000, std::string(7001, '\xE9')},
+        {"two marks to compose", QStringLiteral("u\u0308\u0304"), 2'000'000, std::string(7001, '?')},
+        {"surrogate pairs, no ASCII", QStringLiteral("\U0001F600"), 20'000, std::string(7001, '?')},
+        // The acute accent at the end composes with the letter across 30000 marks of a lower class.
+        {"a mark that composes far away", QStringLiteral("a") + QString(30'000, QChar(0x0316)) + QChar(0x0301), 1,
+         "\xE1" + std::string(7000, '?')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TextBox box;
+        box.setMaxLength(7001);
+        QApplication::clipboard()->setText(c.unit.repeated(c.units));
+        box.paste();
+        EXPECT_EQ(box.text(), c.bytes);
+    }
+}
+
+TEST(TextBox, CaretAndSelectionCountLineBreaksAsTwo) {
+    TextBox box;
+    box.setText("ab\r\ncd\r\n\r\nef");
+    box.setSelStart(4);  // just after the first line break
+    EXPECT_EQ(box.selStart(), 4);
+    box.setSelLength(6);  // "cd", CR LF, CR LF
+    EXPECT_EQ(box.selLength(), 6);
+    EXPECT_EQ(box.selText(), "cd\r\n\r\n");
+
+    box.setSelStart(3);  // between CR and LF: the caret cannot split a line break
+    EXPECT_EQ(box.selStart(), 2);
+
+    box.setSelStart(0);
+    box.setSelLength(1000);
+    EXPECT_EQ(box.selLength(), 12);
+
+    box.setSelStart(2);
+    box.setSelLength(2);
+    box.setSelText("--");
+    EXPECT_EQ(box.text(), "ab--cd\r\n\r\nef");
+}
+
+TEST(TextBox, ChangeFiresForEveryKindOfChange) {
+    TextBox box;
+    QSignalSpy spy(&box, &TextBox::Change);
+
+    box.setText("uno");
+    EXPECT_EQ(spy.count(), 1);
+    box.setText("uno");  // same text: nothing changed
+    EXPECT_EQ(spy.count(), 1);
+
+    box.moveCursor(QTextCursor::End);
+    typeText(&box, QStringLiteral("s"));
+    EXPECT_EQ(spy.count(), 2);
+
+    box.selectAll();
+    box.cut();
+    EXPECT_EQ(spy.count(), 3);
+    EXPECT_EQ(box.text(), "");
+
+    box.paste();
+    EXPECT_EQ(spy.count(), 4);
+    EXPECT_EQ(box.text(), "unos");
+
+    typeKey(&box, Qt::Key_Backspace, QStringLiteral("\b"));
+    EXPECT_EQ(spy.count(), 5);
+    EXPECT_EQ(box.text(), "uno");
+
+    box.setText("");
+    EXPECT_EQ(spy.count(), 6);
+}
+
+TEST(TextBox, KeyPressSeesCharacterCodesAndCanCancel) {
+    TextBox box;
+    std::vector<int> seen;
+    std::vector<int> cancel;
+    QObject::connect(&box, &TextBox::KeyPress, [&](int& code) {
+        seen.push_back(code);
+        for (int c : cancel)
+            if (c == code) code = 0;
+    });
+
+    box.setText("hola");
+    box.selectAll();
+    QApplication::clipboard()->clear();
+
+    cancel = {'x', 13, 3};
+    typeKey(&box, Qt::Key_X, QStringLiteral("x"));
+    typeKey(&box, Qt::Key_Return, QStringLiteral("\r"));
+    typeKey(&box, Qt::Key_C, QStringLiteral("\x03"), Qt::ControlModifier);
+    EXPECT_EQ(box.text(), "hola");
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());  // the cancelled Ctrl+C copied nothing
+
+    cancel.clear();
+    seen.clear();
+    box.moveCursor(QTextCursor::End);
+    typeKey(&box, Qt::Key_Return, QStringLiteral("\r"));
+    typeKey(&box, Qt::Key_Eacute, QStringLiteral("é"));
+    typeKey(&box, Qt::Key_Backspace, QStringLiteral("\b"));
+    typeKey(&box, Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+    typeKey(&box, Qt::Key_Z, QStringLiteral("z"), Qt::ControlModifier);
+    typeKey(&box, Qt::Key_Left, QString());
+    typeKey(&box, Qt::Key_Delete, QStringLiteral("\x7F"));
+    EXPECT_EQ(seen, (std::vector<int>{13, 0xE9, 8, 1, 26}));
+    EXPECT_EQ(box.text(), "hola\r\n");
+}
+
+TEST(TextBox, TypedCharactersOutsideTheCodePageBecomeQuestionMarks) {
+    TextBox box;
+    typeText(&box, QStringLiteral("añΩ€"));
+    EXPECT_EQ(box.text(), "a\xF1?\x80");
+}
+
+TEST(TextBox, TabMovesTheFocusInsteadOfTyping) {
+    QWidget window;
+    auto* first = new TextBox(&window);
+    auto* second = new TextBox(&window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    window.show();
+    ASSERT_TRUE(activate(&window));
+    first->setFocus();
+
+    QTest::keyClick(first, Qt::Key_Tab);
+    EXPECT_TRUE(second->hasFocus());
+    QTest::keyClick(second, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(first->hasFocus());
+    EXPECT_EQ(first->text(), "");
+    EXPECT_EQ(second->text(), "");
+
+    // A tab still enters by paste.
+    QApplication::clipboard()->setText(QStringLiteral("a\tb"));
+    first->paste();
+    EXPECT_EQ(first->text(), "a\tb");
+}
+
+// As a Windows text box: undo takes back the user's own edits, never a text the program set, and
+// no text the program set is kept for it.
+TEST(TextBox, UndoKeepsNoTextThatTheProgramSet) {
+    TextBox box;
+    box.show();
+    box.setText("primero");
+    box.setText("segundo");
+    EXPECT_EQ(box.document()->availableUndoSteps(), 0);
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), "segundo");
+
+    box.moveCursor(QTextCursor::End);
+    typeText(&box, QStringLiteral("!"));
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), "segundo");
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), "segundo");
+}
+
+TEST(TextBox, LockedBoxTakesNoInputButCanBeSetAndCopied) {
+    TextBox box;
+    box.setLocked(true);
+    box.setText("fijo");
+    typeText(&box, QStringLiteral("x"));
+    QApplication::clipboard()->setText(QStringLiteral("pegado"));
+    box.paste();
+    EXPECT_EQ(box.text(), "fijo");
+    box.selectAll();
+    box.copy();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("fijo"));
+}
+
+// A paste whose answer comes after its box has gone does nothing, and the next paste is asked; a
+// locked box asks nothing.
+TEST(TextBox, APasteAnsweredAfterItsBoxHasGoneOrWasLockedDoesNothing) {
+    FakeClipboardReader owner;
+    {
+        TextBox box;
+        box.paste();
+        ASSERT_EQ(owner.requests.size(), 1u);
+    }
+    owner.answerText(QStringLiteral("tarde"));
+    EXPECT_FALSE(clipboard::pending());
+
+    TextBox locked;
+    locked.setLocked(true);
+    locked.paste();
+    EXPECT_EQ(owner.requests.size(), 1u);
+
+    TextBox box;
+    box.paste();
+    EXPECT_EQ(owner.requests.size(), 2u);
+    owner.answerText(QStringLiteral("a tiempo"));
+    EXPECT_EQ(box.text(), "a tiempo");
+
+    // Locked while the owner was answering: the box takes nothing.
+    box.paste();
+    box.setLocked(true);
+    owner.answerText(QStringLiteral("tarde"));
+    EXPECT_EQ(box.text(), "a tiempo");
+}
