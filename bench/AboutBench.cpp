@@ -22,8 +22,8 @@ namespace {
 RecordingMusic music;  // no device: the window plays nothing
 RecordingLinks links;
 
-AboutContext quietContext() {
-    AboutContext context;
+about::AboutContext quietContext() {
+    about::AboutContext context;
     context.music = &music;
     context.links = &links;
     return context;
@@ -42,7 +42,7 @@ public:
 void OpenUntilPainted(benchmark::State& state) {
     for (auto _ : state) {
         FirstPaint paint;
-        frmAbout about(quietContext());
+        about::frmAbout about(quietContext());
         about.installEventFilter(&paint);
         about.show();
         while (!paint.painted) QApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -55,7 +55,7 @@ BENCHMARK(OpenUntilPainted)->Unit(benchmark::kMillisecond);
 
 // What any window of that size costs to open on this screen: Qt's part of the figure above.
 void PlainDialogUntilPainted(benchmark::State& state) {
-    const QSize size = frmAbout(quietContext()).size();
+    const QSize size = about::frmAbout(quietContext()).size();
     for (auto _ : state) {
         FirstPaint paint;
         QDialog plain(nullptr, Qt::Dialog | Qt::FramelessWindowHint);
@@ -71,7 +71,7 @@ void PlainDialogUntilPainted(benchmark::State& state) {
 BENCHMARK(PlainDialogUntilPainted)->Unit(benchmark::kMillisecond);
 
 void TorchTick(benchmark::State& state) {
-    frmAbout about(quietContext());
+    about::frmAbout about(quietContext());
     about.show();
     QApplication::processEvents();
     for (auto _ : state) about.tmrImg_Timer();

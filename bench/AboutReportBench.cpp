@@ -12,10 +12,10 @@
 
 namespace {
 
-frmAbout& aboutWindow() {
+about::frmAbout& aboutWindow() {
     static RecordingMusic music;  // no device: no music while measuring
-    static frmAbout window([] {
-        AboutContext context;
+    static about::frmAbout window([] {
+        about::AboutContext context;
         context.music = &music;
         return context;
     }());
@@ -23,16 +23,16 @@ frmAbout& aboutWindow() {
 }
 
 void ReportBuild(benchmark::State& state) {
-    frmAbout& about = aboutWindow();
+    about::frmAbout& about = aboutWindow();
     for (auto _ : state) about.Form_Activate();
-    if (control<TextBox>(about, QStringLiteral("txtDatos"))->text().empty()) state.SkipWithError("no report was shown");
+    if (control<controls::TextBox>(about, QStringLiteral("txtDatos"))->text().empty()) state.SkipWithError("no report was shown");
 }
 BENCHMARK(ReportBuild)->Unit(benchmark::kMillisecond);
 
 void PanelRefresh(benchmark::State& state) {
-    frmAbout& about = aboutWindow();
+    about::frmAbout& about = aboutWindow();
     for (auto _ : state) about.tmrAbout_Timer();
-    if (control<TextBox>(about, QStringLiteral("txtDatoVari"))->text().find("Minutos") == std::string::npos) state.SkipWithError("no panel was shown");
+    if (control<controls::TextBox>(about, QStringLiteral("txtDatoVari"))->text().find("Minutos") == std::string::npos) state.SkipWithError("no panel was shown");
 }
 BENCHMARK(PanelRefresh)->Unit(benchmark::kMicrosecond);
 

@@ -56,7 +56,7 @@ BENCHMARK(ReadTenMegabytes)->Unit(benchmark::kMillisecond)->UseRealTime();
 static void PasteTenMegabytesIntoAPane(benchmark::State& state) {
     if (!onX11(state)) return;
     SelectionOwner owner("CLIPBOARD", {{"UTF8_STRING", tenMegabytes()}});
-    TextBox pane;
+    controls::TextBox pane;
     pane.setMaxLength(7000);
     for (auto _ : state) {
         pane.setText("");

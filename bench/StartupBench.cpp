@@ -60,12 +60,12 @@ private:
 // argv[2] is the pipe's end for the time of the first paint.
 int runChild(int argc, char** argv, bool splash) {
     QString why;
-    if (!appsetup::prepareDisplay(why, QString::fromLocal8Bit(argv[0]))) return 2;
+    if (!platform::prepareDisplay(why, QString::fromLocal8Bit(argv[0]))) return 2;
     QApplication app(argc, argv);
     QuitAtFirstPaint quitter(argc > 2 ? std::atoi(argv[2]) : -1);
     if (splash) {
-        appsetup::configure(app);
-        auto* window = new frmSplash(nullptr);
+        platform::configureApplication(app);
+        auto* window = new startup::frmSplash(nullptr);
         window->installEventFilter(&quitter);
         window->show();
     } else {

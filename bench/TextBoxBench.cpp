@@ -13,13 +13,13 @@
 #include "controls/TextBox.h"
 
 static void KeystrokeAtTheLimit(benchmark::State& state) {
-    TextBox box;
+    controls::TextBox box;
     box.setMaxLength(7000);
     std::string text;
     while (text.size() < 6999) text += (text.size() % 60 == 58) ? std::string("\r\n") : std::string("x");
     text.resize(6999);
     int changes = 0;
-    QObject::connect(&box, &TextBox::Change, [&] { ++changes; });
+    QObject::connect(&box, &controls::TextBox::Change, [&] { ++changes; });
     for (auto _ : state) {
         state.PauseTiming();
         box.setText(text);

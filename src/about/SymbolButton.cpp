@@ -10,6 +10,8 @@
 
 #include "platform/WindowLook.h"
 
+namespace about {
+
 namespace {
 
 void drawSpeaker(QPainter& p, const QRectF& box, bool muted) {
@@ -66,7 +68,7 @@ SymbolButton::SymbolButton(const QString& caption, QWidget* parent) : QPushButto
 
 void SymbolButton::initStyleOption(QStyleOptionButton* option) const {
     QPushButton::initStyleOption(option);
-    option->palette = look::steadyPalette(option->palette);
+    option->palette = platform::steadyPalette(option->palette);
 }
 
 void SymbolButton::paintEvent(QPaintEvent*) {
@@ -93,3 +95,5 @@ void SymbolButton::paintEvent(QPaintEvent*) {
     else
         painter.drawText(rect(), Qt::AlignCenter, symbol);
 }
+
+}  // namespace about

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+namespace about {
+
 class SymbolButton : public QPushButton {
     Q_OBJECT
 public:
@@ -15,6 +17,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    // The style draws the button with the kept palette of its colours (look::steadyPalette).
+    // The style draws the button with the kept palette of its colours (platform::steadyPalette).
     void initStyleOption(QStyleOptionButton* option) const override;
 };
+
+}  // namespace about

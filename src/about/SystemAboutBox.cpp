@@ -13,6 +13,8 @@
 #include "about/AboutTexts.h"
 #include "version/Version.h"
 
+namespace about {
+
 const QString SystemAboutBox::Title = QStringLiteral("Acerca de Velnora");
 
 namespace {
@@ -59,3 +61,5 @@ SystemAboutBox::SystemAboutBox(const QIcon& icon, const facts::MachineFacts& mac
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
+
+}  // namespace about

@@ -10,6 +10,8 @@
 
 #include "system/facts/SystemFacts.h"
 
+namespace about {
+
 class SystemAboutBox : public QDialog {
     Q_OBJECT
 public:
@@ -18,3 +20,5 @@ public:
 
     static const QString Title;
 };
+
+}  // namespace about

@@ -46,6 +46,11 @@
 #include "system/session/DesktopSession.h"
 #include "version/Version.h"
 
+namespace about {
+
+// Every control is placed in twips.
+using platform::twipsRect;
+
 namespace {
 
 const QString WindowTextPrefix = QStringLiteral("Acerca de ");
@@ -54,13 +59,13 @@ const QColor PaperYellow(255, 255, 225);
 const QColor DarkGreen(0, 64, 0);
 
 // The panel and its grilles, in twips: rounded rectangles drawn on the window itself.
-const QRect Shape6 = twips::rect(1125, 60, 6705, 5295);
-const QRect Shape1 = twips::rect(1170, 120, 6615, 5175);
+const QRect Shape6 = twipsRect(1125, 60, 6705, 5295);
+const QRect Shape1 = twipsRect(1170, 120, 6615, 5175);
 const QRect Grilles[] = {
-    twips::rect(1275, 1440, 495, 3015),  // Shape5, left
-    twips::rect(7200, 1440, 495, 3015),  // Shape4, right
-    twips::rect(1875, 4560, 1935, 495),  // Shape2, bottom left
-    twips::rect(5115, 4560, 1935, 495),  // Shape3, bottom right
+    twipsRect(1275, 1440, 495, 3015),  // Shape5, left
+    twipsRect(7200, 1440, 495, 3015),  // Shape4, right
+    twipsRect(1875, 4560, 1935, 495),  // Shape2, bottom left
+    twipsRect(5115, 4560, 1935, 495),  // Shape3, bottom right
 };
 
 qreal cornerRadius(const QRect& shape) { return qMax(3, qMin(shape.width(), shape.height()) / 8); }
@@ -88,8 +93,8 @@ void makeSeeThroughBackground(QWidget* widget, const QColor& colour) {
     widget->setAutoFillBackground(true);
 }
 
-TextBox* makeReportBox(QWidget* parent, const char* name, QRect geometry, bool scrollBar) {
-    auto* box = new TextBox(parent);
+controls::TextBox* makeReportBox(QWidget* parent, const char* name, QRect geometry, bool scrollBar) {
+    auto* box = new controls::TextBox(parent);
     box->setObjectName(QLatin1String(name));
     box->setGeometry(geometry);
     box->setLocked(true);
@@ -111,14 +116,14 @@ TextBox* makeReportBox(QWidget* parent, const char* name, QRect geometry, bool s
 frmAbout::frmAbout(AboutContext context, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       context_(std::move(context)),
-      music_(context_.music ? *context_.music : MusicSystem::standard()),
+      music_(context_.music ? *context_.music : music::MusicSystem::standard()),
       musicThread_(context_.musicThread ? context_.musicThread : music::runOnMusicThread),
-      links_(context_.links ? *context_.links : LinkOpener::desktop()),
-      facts_(context_.facts ? *context_.facts : facts::thisComputer()) {
+      links_(context_.links ? *context_.links : links::LinkOpener::desktop()),
+      facts_(context_.facts ? *context_.facts : session::thisComputer()) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("Acerca de ..."));
-    setWindowIcon(pictures::programIcon());
-    setFixedSize(twips::size(9015, 5415));
+    setWindowIcon(platform::programIcon());
+    setFixedSize(platform::twipsSize(9015, 5415));
     // The key colour is painted rather than set in the palette, so that the controls keep their
     // usual colours.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -149,23 +154,23 @@ frmAbout::frmAbout(AboutContext context, QWidget* parent)
 void frmAbout::createLabelsAndImages() {
     lblTitle = new QLabel(this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    lblTitle->setFont(look::windowFont(13.5, true));
+    lblTitle->setFont(platform::windowFont(13.5, true));
     lblTitle->setAlignment(Qt::AlignCenter);
-    lblTitle->setGeometry(twips::rect(1875, 240, 5205, 360));
+    lblTitle->setGeometry(twipsRect(1875, 240, 5205, 360));
 
     lblAutor = new QLabel(this);
     lblAutor->setObjectName(QStringLiteral("lblAutor"));
-    lblAutor->setFont(look::windowFont(8.25, true));
-    lblAutor->setGeometry(twips::rect(2715, 840, 3765, 225));
+    lblAutor->setFont(platform::windowFont(8.25, true));
+    lblAutor->setGeometry(twipsRect(2715, 840, 3765, 225));
 
-    const QCursor hand = cursors::hand();
+    const QCursor hand = platform::handCursor();
     // Each link shows its tool tip to the mouse and says where it leads to a screen reader; the
     // keyboard reaches it with Tab and opens it with Enter or Space.
     const auto makeLink = [&](const char* name, const QString& pictureName, const QString& tip, const QString& spoken,
                               QRect geometry) {
-        auto* image = new ClickableLabel(this);
+        auto* image = new controls::ClickableLabel(this);
         image->setObjectName(QLatin1String(name));
-        image->setPixmap(pictures::load(pictureName, devicePixelRatio()));
+        image->setPixmap(platform::loadPicture(pictureName, devicePixelRatio()));
         image->setGeometry(geometry);
         image->setCursor(hand);
         image->setToolTip(tip);
@@ -174,62 +179,62 @@ void frmAbout::createLabelsAndImages() {
         return image;
     };
     imgCorreo = makeLink("imgCorreo", "mailbox.png", QStringLiteral("Email"), QStringLiteral("Escribir al autor"),
-                         twips::rect(1920, 1560, 480, 480));
+                         twipsRect(1920, 1560, 480, 480));
     imgDonar = makeLink("imgDonar", "donate.png", QStringLiteral("Donar"), QStringLiteral("Donar"),
-                        twips::rect(2797, 1560, 690, 420));
+                        twipsRect(2797, 1560, 690, 420));
     imgCC = makeLink("imgCC", "cc-by-nc-nd.png", QStringLiteral("Creative Commons"),
-                     QStringLiteral("Licencia Creative Commons"), twips::rect(3884, 1560, 1320, 465));
+                     QStringLiteral("Licencia Creative Commons"), twipsRect(3884, 1560, 1320, 465));
     imgWin = makeLink("imgWin", "system.png", QStringLiteral("Windows"), QStringLiteral("Acerca del sistema"),
-                      twips::rect(5601, 1560, 480, 480));
+                      twipsRect(5601, 1560, 480, 480));
     imgWeb = makeLink("imgWeb", "globe.png", QStringLiteral("Web"), QStringLiteral("Página web de Velnora"),
-                      twips::rect(6480, 1560, 480, 480));
+                      twipsRect(6480, 1560, 480, 480));
 }
 
 void frmAbout::createTorches() {
     // The torches burn on the key colour, so they are drawn with hard edges at any scale.
     const auto makeTorchBox = [&](const char* name, QRect geometry) {
-        auto* box = new KeyedPicture(this);
+        auto* box = new controls::KeyedPicture(this);
         box->setObjectName(QLatin1String(name));
         box->setGeometry(geometry);
-        makeSeeThroughBackground(box, QColor::fromRgb(shapedwindow::KeyColour));
-        accessibility::setDecorative(*box);
+        makeSeeThroughBackground(box, QColor::fromRgb(platform::KeyColour));
+        platform::setDecorative(*box);
         return box;
     };
-    AntoIz = makeTorchBox("AntoIz", twips::rect(0, 480, 975, 1920));
-    AntoDe = makeTorchBox("AntoDe", twips::rect(7920, 480, 975, 1920));
+    AntoIz = makeTorchBox("AntoIz", twipsRect(0, 480, 975, 1920));
+    AntoDe = makeTorchBox("AntoDe", twipsRect(7920, 480, 975, 1920));
 
     // The frame store lies below the visible part of the window and is never seen.
     for (int i = 0; i < TorchFrames; ++i) {
         Anto[i] = new QLabel(this);
         Anto[i]->setObjectName(QStringLiteral("Anto%1").arg(i));
-        Anto[i]->setGeometry(twips::rect(720 + 960 * i, 6720, 855, 615));
-        Anto[i]->setPixmap(pictures::load(QStringLiteral("torch%1.png").arg(i), devicePixelRatio()));
-        accessibility::setDecorative(*Anto[i]);
+        Anto[i]->setGeometry(twipsRect(720 + 960 * i, 6720, 855, 615));
+        Anto[i]->setPixmap(platform::loadPicture(QStringLiteral("torch%1.png").arg(i), devicePixelRatio()));
+        platform::setDecorative(*Anto[i]);
     }
 }
 
 void frmAbout::createPanels() {
     picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
-    picIcon->setGeometry(twips::rect(1995, 720, 540, 540));
+    picIcon->setGeometry(twipsRect(1995, 720, 540, 540));
     picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picIcon->setLineWidth(2);
     picIcon->setAlignment(Qt::AlignCenter);
     picIcon->setPixmap(windowIcon().pixmap(32, 32));
     picIcon->setToolTip(QStringLiteral("Icono"));
-    accessibility::setDecorative(*picIcon);
+    platform::setDecorative(*picIcon);
     makeSeeThroughBackground(picIcon, Amber);
 
     fraAbout = new QWidget(this);
     fraAbout->setObjectName(QStringLiteral("fraAbout"));
-    fraAbout->setGeometry(twips::rect(1875, 1320, 5175, 87));
-    makeSeeThroughBackground(fraAbout, QColor::fromRgb(look::WindowGrey));
-    accessibility::setDecorative(*fraAbout);
+    fraAbout->setGeometry(twipsRect(1875, 1320, 5175, 87));
+    makeSeeThroughBackground(fraAbout, QColor::fromRgb(platform::WindowGrey));
+    platform::setDecorative(*fraAbout);
 
-    txtDatoVari = makeReportBox(this, "txtDatoVari", twips::rect(1875, 2160, 5175, 975), false);
+    txtDatoVari = makeReportBox(this, "txtDatoVari", twipsRect(1875, 2160, 5175, 975), false);
     txtDatoVari->setText(report::DesignMemoryPanel);
     txtDatoVari->setAccessibleName(QStringLiteral("Memoria"));
-    txtDatos = makeReportBox(this, "txtDatos", twips::rect(1875, 3120, 5175, 1335), true);
+    txtDatos = makeReportBox(this, "txtDatos", twipsRect(1875, 3120, 5175, 1335), true);
     txtDatos->setAccessibleName(QStringLiteral("Informe del sistema"));
 }
 
@@ -243,18 +248,18 @@ void frmAbout::createButtons() {
         button->setToolTip(tip);
         button->setAccessibleName(tip);
         button->setAutoDefault(false);
-        buttonkeys::pressOnEnter(*button);
+        platform::pressOnEnter(*button);
         return button;
     };
-    cmdSound = makeSymbol("cmdSound", QStringLiteral("U"), QStringLiteral("Música"), twips::rect(6360, 720, 540, 540));
+    cmdSound = makeSymbol("cmdSound", QStringLiteral("U"), QStringLiteral("Música"), twipsRect(6360, 720, 540, 540));
     QPalette grey = cmdSound->palette();
-    grey.setColor(QPalette::Button, QColor::fromRgb(look::WindowGrey));
+    grey.setColor(QPalette::Button, QColor::fromRgb(platform::WindowGrey));
     cmdSound->setPalette(grey);
     connect(cmdSound, &QPushButton::clicked, this, &frmAbout::cmdSound_Click);
-    cmdCopy = makeSymbol("cmdCopy", QStringLiteral("4"), QStringLiteral("Copiar"), twips::rect(6634, 2160, 420, 570));
+    cmdCopy = makeSymbol("cmdCopy", QStringLiteral("4"), QStringLiteral("Copiar"), twipsRect(6634, 2160, 420, 570));
     cmdCopy->setAccessibleName(QStringLiteral("Copiar el informe"));
     connect(cmdCopy, &QPushButton::clicked, this, &frmAbout::cmdCopy_Click);
-    cmdOK = makeSymbol("cmdOK", QStringLiteral("a"), QStringLiteral("Aceptar"), twips::rect(4020, 4590, 900, 450));
+    cmdOK = makeSymbol("cmdOK", QStringLiteral("a"), QStringLiteral("Aceptar"), twipsRect(4020, 4590, 900, 450));
     cmdOK->setDefault(true);  // Enter presses it; Esc closes the dialog as well
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -263,28 +268,28 @@ void frmAbout::connectLinks() {
     const auto openLink = [this](std::string_view target) {
         links_.open(QUrl::fromEncoded(QByteArray(target.data(), static_cast<qsizetype>(target.size())), QUrl::StrictMode));
     };
-    connect(imgCC, &ClickableLabel::clicked, this, [=] { openLink(about::LicenceDeed); });
-    connect(imgDonar, &ClickableLabel::clicked, this, [=] { openLink(about::DonationPage); });
-    connect(imgWeb, &ClickableLabel::clicked, this, [=] { openLink(about::ProductPage); });
-    connect(imgCorreo, &ClickableLabel::clicked, this, [=] {
+    connect(imgCC, &controls::ClickableLabel::clicked, this, [=] { openLink(about::LicenceDeed); });
+    connect(imgDonar, &controls::ClickableLabel::clicked, this, [=] { openLink(about::DonationPage); });
+    connect(imgWeb, &controls::ClickableLabel::clicked, this, [=] { openLink(about::ProductPage); });
+    connect(imgCorreo, &controls::ClickableLabel::clicked, this, [=] {
         const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
         openLink(about::mailLink(program.toStdString()));
     });
-    connect(imgWin, &ClickableLabel::clicked, this, &frmAbout::imgWin_Click);
+    connect(imgWin, &controls::ClickableLabel::clicked, this, &frmAbout::imgWin_Click);
 }
 
 void frmAbout::Form_Load() {
-    centring::centreWindow(*this);
+    platform::centreWindow(*this);
     setWindowTitle(WindowTextPrefix + QString::fromUtf8(version::ProductName));
     lblTitle->setText(QString::fromStdString(
         about::versionTitle(version::ProductName, version::Major, version::Minor, version::Revision)));
     lblTitle->adjustSize();  // sizes itself to its text from its left edge
     lblAutor->setText(QString::fromStdString(about::makerLabel(context_.today().year())));
-    shapedwindow::makeColourKeyed(*this);
+    platform::makeColourKeyed(*this);
     TorchFrame = 0;
     // The device count and the tune's start wait on the sound system, so they run on the music
     // thread; the count comes back to the window when it is known.
-    MusicSystem& music = music_;
+    music::MusicSystem& music = music_;
     musicThread_([&music, found = devicesFound_] {
         const int count = music.deviceCount();
         if (count > 0) music.PlayTune(music::TuneResourceId, 0, 0);
@@ -312,7 +317,7 @@ void frmAbout::Form_Unload() {
     unloaded_ = true;
     tmrImg->stop();
     tmrAbout->stop();
-    MusicSystem& music = music_;
+    music::MusicSystem& music = music_;
     countWatch_->stop();
     musicThread_([&music, found = devicesFound_] {
         if (found->load() > 0) music.PlayTune(0, 0, 0);
@@ -330,7 +335,7 @@ void frmAbout::tmrImg_Timer() {
     AntoDe->setPixmap(Anto[TorchFrame]->pixmap());
     ++TorchFrame;
     // The torches' see-through parts change with each frame.
-    shapedwindow::updateColourKey(*this, {AntoIz->geometry(), AntoDe->geometry()});
+    platform::updateColourKey(*this, {AntoIz->geometry(), AntoDe->geometry()});
 }
 
 void frmAbout::paintEvent(QPaintEvent*) {
@@ -340,17 +345,17 @@ void frmAbout::paintEvent(QPaintEvent*) {
     // that are not cut out).
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.fillRect(rect(), QColor::fromRgb(shapedwindow::KeyColour));
+    painter.fillRect(rect(), QColor::fromRgb(platform::KeyColour));
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
     painter.drawRoundedRect(Shape6, cornerRadius(Shape6), cornerRadius(Shape6));
-    painter.setBrush(QColor::fromRgb(look::WindowGrey));
+    painter.setBrush(QColor::fromRgb(platform::WindowGrey));
     painter.drawRoundedRect(Shape1, cornerRadius(Shape1), cornerRadius(Shape1));
     // The grilles: key-colour fill, so see-through, under a black diagonal lattice and border.
     for (const QRect& grille : Grilles) {
         const QRect inside = grille.adjusted(0, 0, -1, -1);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor::fromRgb(shapedwindow::KeyColour));
+        painter.setBrush(QColor::fromRgb(platform::KeyColour));
         painter.drawRoundedRect(inside, cornerRadius(grille), cornerRadius(grille));
         painter.setBrush(lattice());
         painter.setPen(QPen(Qt::black, 1));
@@ -388,7 +393,7 @@ void frmAbout::cmdSound_Click() {
     const auto step = music::musicButtonStep(cmdSound->text().toStdString());
     if (!step) return;
     cmdSound->setText(QString::fromUtf8(step->caption.data(), static_cast<qsizetype>(step->caption.size())));
-    MusicSystem& music = music_;
+    music::MusicSystem& music = music_;
     if (step->call == music::TuneCall::Pause)
         musicThread_([&music] { music.PauseTune(); });
     else
@@ -397,6 +402,8 @@ void frmAbout::cmdSound_Click() {
 
 void frmAbout::imgWin_Click() {
     SystemAboutBox box(context_.mainIcon, facts_.machine(), facts_.memory(), context_.today().year(), this);
-    const FocusReturn focusReturn;
+    const platform::FocusReturn focusReturn;
     box.exec();
 }
+
+}  // namespace about

@@ -19,21 +19,30 @@
 #include "music/MusicThread.h"
 #include "system/facts/SystemFacts.h"
 
-class ClickableLabel;
-class KeyedPicture;
-class LinkOpener;
 class QLabel;
 class QTimer;
-class MusicSystem;
-class SymbolButton;
+namespace controls {
+class ClickableLabel;
+class KeyedPicture;
 class TextBox;
+}
+namespace links {
+class LinkOpener;
+}
+namespace music {
+class MusicSystem;
+}
+
+namespace about {
+
+class SymbolButton;
 
 // What the window reaches outside the program through; tests replace each part.
 struct AboutContext {
-    MusicSystem* music = nullptr;  // the standard one when null
+    music::MusicSystem* music = nullptr;  // the standard one when null
     // Where the window's calls to the music run; the program's music thread when empty.
     std::function<void(music::MusicCall)> musicThread;
-    LinkOpener* links = nullptr;   // the desktop's when null
+    links::LinkOpener* links = nullptr;   // the desktop's when null
     facts::SystemFacts* facts = nullptr;  // this computer's when null
     std::function<QDate()> today = &QDate::currentDate;
     QIcon mainIcon;  // the main window's icon
@@ -76,20 +85,20 @@ private:
     // them).
     QLabel* lblTitle = nullptr;
     QLabel* lblAutor = nullptr;
-    ClickableLabel* imgCorreo = nullptr;
-    ClickableLabel* imgDonar = nullptr;
-    ClickableLabel* imgCC = nullptr;
-    ClickableLabel* imgWin = nullptr;
-    ClickableLabel* imgWeb = nullptr;
-    KeyedPicture* AntoIz = nullptr;
-    KeyedPicture* AntoDe = nullptr;
+    controls::ClickableLabel* imgCorreo = nullptr;
+    controls::ClickableLabel* imgDonar = nullptr;
+    controls::ClickableLabel* imgCC = nullptr;
+    controls::ClickableLabel* imgWin = nullptr;
+    controls::ClickableLabel* imgWeb = nullptr;
+    controls::KeyedPicture* AntoIz = nullptr;
+    controls::KeyedPicture* AntoDe = nullptr;
     std::array<QLabel*, TorchFrames> Anto{};
     QLabel* picIcon = nullptr;
     SymbolButton* cmdSound = nullptr;
     QWidget* fraAbout = nullptr;
-    TextBox* txtDatoVari = nullptr;
+    controls::TextBox* txtDatoVari = nullptr;
     SymbolButton* cmdCopy = nullptr;
-    TextBox* txtDatos = nullptr;
+    controls::TextBox* txtDatos = nullptr;
     SymbolButton* cmdOK = nullptr;
     QTimer* tmrImg = nullptr;
     QTimer* tmrAbout = nullptr;
@@ -109,14 +118,14 @@ private:
     void showReport();
 
     AboutContext context_;
-    MusicSystem& music_;
+    music::MusicSystem& music_;
     std::function<void(music::MusicCall)> musicThread_;
     // The device count as the music thread found it (-1 until then), for the window and for the
     // calls that follow on that thread.
     std::shared_ptr<std::atomic<int>> devicesFound_ = std::make_shared<std::atomic<int>>(-1);
     QTimer* countWatch_ = nullptr;
     static constexpr int CountWatchMilliseconds = 10;
-    LinkOpener& links_;
+    links::LinkOpener& links_;
     facts::SystemFacts& facts_;
     bool unloaded_ = false;
     bool activatedSinceShown_ = false;
@@ -124,3 +133,5 @@ private:
     bool draggingByHand_ = false;
     QPoint dragOffset_;
 };
+
+}  // namespace about

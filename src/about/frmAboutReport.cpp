@@ -16,6 +16,8 @@
 #include "report/MemoryPanel.h"
 #include "report/SystemReport.h"
 
+namespace about {
+
 namespace {
 
 // UTF-8 text from the system in the code page, character by character: "?" for what the code
@@ -72,3 +74,5 @@ void frmAbout::cmdCopy_Click() {
     clipboard->setText(codepage::toClipboardText(txtDatoVari->text() + "\r\n" + txtDatos->text()));
     txtDatoVari->setFocus();
 }
+
+}  // namespace about

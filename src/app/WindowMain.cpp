@@ -14,18 +14,18 @@
 
 int main(int argc, char* argv[]) {
     QString why;
-    if (!appsetup::prepareDisplay(why, QString::fromLocal8Bit(argv[0]))) {
+    if (!platform::prepareDisplay(why, QString::fromLocal8Bit(argv[0]))) {
         std::fprintf(stderr, "%s\n", why.toLocal8Bit().constData());
         return 1;
     }
     // Taken before the toolkit reads its own options from the arguments.
     const QString fileToOpen = argc > 1 ? QFile::decodeName(argv[1]) : QString();
     QApplication app(argc, argv);
-    appsetup::configure(app);
+    platform::configureApplication(app);
 
-    std::unique_ptr<frmVelnora> mainWindow;
-    auto* splash = new frmSplash([&mainWindow, fileToOpen] {
-        mainWindow = std::make_unique<frmVelnora>();
+    std::unique_ptr<mainwindow::frmVelnora> mainWindow;
+    auto* splash = new startup::frmSplash([&mainWindow, fileToOpen] {
+        mainWindow = std::make_unique<mainwindow::frmVelnora>();
         mainWindow->show();
         if (fileToOpen.isEmpty()) return;
         // Once the window is up, so that a message about the file has its window to stand on.

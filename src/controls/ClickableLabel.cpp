@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QStyleOptionFocusRect>
 
+namespace controls {
+
 namespace {
 
 // A link for assistive tools: its accessible name, the link role and a press action.
@@ -32,7 +34,7 @@ public:
 };
 
 QAccessibleInterface* linkFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("ClickableLabel"))
+    if (className == QLatin1String(ClickableLabel::staticMetaObject.className()))
         if (auto* label = qobject_cast<ClickableLabel*>(object)) return new AccessibleLink(label);
     return nullptr;
 }
@@ -76,3 +78,5 @@ void ClickableLabel::paintEvent(QPaintEvent* event) {
     option.initFrom(this);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
+
+}  // namespace controls

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+namespace controls {
+
 class ClickableLabel : public QLabel {
     Q_OBJECT
 public:
@@ -22,3 +24,5 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
+
+}  // namespace controls

@@ -17,7 +17,7 @@
 #include "controls/MessageBox.h"
 #include "system/clipboard/ClipboardReader.h"
 
-namespace clipboardpaste {
+namespace controls {
 namespace {
 
 const QString NoAnswerText = QStringLiteral("El portapapeles no respondió; no se pegó nada.");
@@ -73,7 +73,7 @@ void LineEditPaste::paste(clipboard::Mode mode) {
     request.mode = mode;
     clipboard::ask(request, &edit_, [this](const clipboard::Answer& answer) {
         if (answer.timedOut)
-            tellNoAnswer(&edit_);
+            tellNoPasteAnswer(&edit_);
         else if (answer.text && !edit_.isReadOnly())
             edit_.insert(*answer.text);
     });
@@ -113,8 +113,8 @@ void LineEditPaste::showMenu(const QPoint& at) {
 
 }  // namespace
 
-void tellNoAnswer(QWidget* parent) { msgbox::information(parent, NoAnswerText, msgbox::ErrorTitle); }
+void tellNoPasteAnswer(QWidget* parent) { controls::informationBox(parent, NoAnswerText, controls::ErrorTitle); }
 
 void pasteWithoutWaiting(QLineEdit& edit) { new LineEditPaste(edit); }
 
-}  // namespace clipboardpaste
+}  // namespace controls

@@ -5,10 +5,10 @@
 class QLineEdit;
 class QWidget;
 
-namespace clipboardpaste {
+namespace controls {
 
 // The "Error!" box for a paste whose owner did not answer in time: nothing was pasted.
-void tellNoAnswer(QWidget* parent);
+void tellNoPasteAnswer(QWidget* parent);
 
 // Makes one of Qt's line edits (the file dialogs' name field) paste through the clipboard reader.
 // Qt's own line edit reads the clipboard for its paste keys, its middle-button paste and its
@@ -16,4 +16,4 @@ void tellNoAnswer(QWidget* parent);
 // reader instead, and the context menu is the same menu built without that wait.
 void pasteWithoutWaiting(QLineEdit& edit);
 
-}  // namespace clipboardpaste
+}  // namespace controls

@@ -6,6 +6,8 @@
 #include <QSizeF>
 #include <QStyle>
 
+namespace controls {
+
 KeyedPicture::KeyedPicture(QWidget* parent) : QLabel(parent) {}
 
 QImage KeyedPicture::hardEdged(const QImage& picture, const QSize& deviceSize) {
@@ -56,3 +58,5 @@ void KeyedPicture::paintEvent(QPaintEvent* event) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawPixmap(placed.topLeft(), forScreen(picture, devicePixelRatio()));
 }
+
+}  // namespace controls

@@ -15,6 +15,8 @@
 #include <QSize>
 #include <QWidget>
 
+namespace controls {
+
 class KeyedPicture : public QLabel {
     Q_OBJECT
 public:
@@ -33,3 +35,5 @@ private:
     QHash<qint64, QPixmap> resized_;  // by the picture's cache key, at resizedRatio_
     qreal resizedRatio_ = 0;
 };
+
+}  // namespace controls

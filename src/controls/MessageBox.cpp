@@ -8,7 +8,7 @@
 #include "controls/WrappingLabel.h"
 #include "platform/FocusReturn.h"
 
-namespace msgbox {
+namespace controls {
 namespace {
 
 const QString TextLabelName = QStringLiteral("qt_msgbox_label");
@@ -43,27 +43,27 @@ QMessageBox* makeBox(QWidget* parent, QMessageBox::Icon icon, const QString& tex
 
 }  // namespace
 
-void information(QWidget* parent, const QString& text, const QString& title) {
+void informationBox(QWidget* parent, const QString& text, const QString& title) {
     QMessageBox* box = makeBox(parent, QMessageBox::Information, text, title);
     QPushButton* ok = box->addButton(OkText, QMessageBox::AcceptRole);
     box->setDefaultButton(ok);
     box->setEscapeButton(ok);
-    const FocusReturn focusReturn;
+    const platform::FocusReturn focusReturn;
     box->exec();
     delete box;
 }
 
-Answer question(QWidget* parent, const QString& text, const QString& title, Answer defaultAnswer) {
+Answer questionBox(QWidget* parent, const QString& text, const QString& title, Answer defaultAnswer) {
     QMessageBox* box = makeBox(parent, QMessageBox::Question, text, title);
     QPushButton* yes = box->addButton(YesText, QMessageBox::YesRole);
     QPushButton* no = box->addButton(NoText, QMessageBox::NoRole);
     box->setDefaultButton(defaultAnswer == Answer::No ? no : yes);
     box->setEscapeButton(no);
-    const FocusReturn focusReturn;
+    const platform::FocusReturn focusReturn;
     box->exec();
     const Answer answer = box->clickedButton() == yes ? Answer::Yes : Answer::No;
     delete box;
     return answer;
 }
 
-}  // namespace msgbox
+}  // namespace controls

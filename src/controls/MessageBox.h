@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace msgbox {
+namespace controls {
 
 enum class Answer { Ok, Yes, No };
 
@@ -18,11 +18,11 @@ inline const QString NoText = QStringLiteral("No");
 inline const QString ErrorTitle = QStringLiteral("Error!");
 
 // An information icon and "Aceptar"; returns when the box is dismissed.
-void information(QWidget* parent, const QString& text, const QString& title);
+void informationBox(QWidget* parent, const QString& text, const QString& title);
 
 // A question icon with "Sí" and "No"; `defaultAnswer` is the button that Enter presses.
 // Esc and the close box answer No.
-Answer question(QWidget* parent, const QString& text, const QString& title,
+Answer questionBox(QWidget* parent, const QString& text, const QString& title,
                 Answer defaultAnswer = Answer::Yes);
 
-}  // namespace msgbox
+}  // namespace controls

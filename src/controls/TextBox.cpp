@@ -21,9 +21,11 @@
 #include "controls/ClipboardPaste.h"
 #include "platform/WindowLook.h"
 
+namespace controls {
+
 namespace {
 
-// A scroll bar that the style draws with the kept palette of its colours (look::steadyPalette), so
+// A scroll bar that the style draws with the kept palette of its colours (platform::steadyPalette), so
 // that a box with colours of its own, made afresh with each showing of its window, leaves no new
 // drawings of its scroll bar in the pixmap cache each time.
 class SteadyScrollBar : public QScrollBar {
@@ -33,7 +35,7 @@ public:
 protected:
     void initStyleOption(QStyleOptionSlider* option) const override {
         QScrollBar::initStyleOption(option);
-        option->palette = look::steadyPalette(option->palette);
+        option->palette = platform::steadyPalette(option->palette);
     }
 };
 
@@ -314,7 +316,7 @@ void TextBox::pasteFromClipboard(clipboard::Mode mode, WithoutText withoutText) 
     request.mode = mode;
     clipboard::ask(request, this, [this, withoutText](const clipboard::Answer& answer) {
         if (answer.timedOut) {
-            clipboardpaste::tellNoAnswer(this);
+            controls::tellNoPasteAnswer(this);
             return;
         }
         if (isReadOnly()) return;  // locked while the owner was answering
@@ -324,3 +326,5 @@ void TextBox::pasteFromClipboard(clipboard::Mode mode, WithoutText withoutText) 
             insertBytes("");
     });
 }
+
+}  // namespace controls

@@ -26,6 +26,8 @@
 
 class QKeyEvent;
 
+namespace controls {
+
 class TextBox : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -87,3 +89,5 @@ private:
     int maxLength_ = 0;
     bool settingText_ = false;
 };
+
+}  // namespace controls

@@ -16,6 +16,8 @@
 #include <QtMath>
 #include <algorithm>
 
+namespace controls {
+
 namespace {
 
 constexpr int WidestLineInCharacters = 60;
@@ -198,3 +200,5 @@ void WrappingLabel::selectAll() {
     cursor_ = static_cast<int>(text().size());
     update();
 }
+
+}  // namespace controls

@@ -24,6 +24,8 @@
 
 class QTextLayout;
 
+namespace controls {
+
 class WrappingLabel : public QLabel {
     Q_OBJECT
 public:
@@ -70,3 +72,5 @@ private:
     int anchor_ = 0;  // where the selection started
     int cursor_ = 0;  // where it ends
 };
+
+}  // namespace controls

@@ -24,7 +24,7 @@ FileDialog::FileDialog(QWidget* owner, AcceptMode mode, std::string dialogFilter
         typeNames_ << QString::fromStdString(nameFilter(type));
     if (!typeNames_.isEmpty()) setNameFilters(typeNames_);
     // The name field (and any other field of the dialog) pastes without waiting on the clipboard's owner.
-    for (QLineEdit* field : findChildren<QLineEdit*>()) clipboardpaste::pasteWithoutWaiting(*field);
+    for (QLineEdit* field : findChildren<QLineEdit*>()) controls::pasteWithoutWaiting(*field);
 }
 
 void FileDialog::selectFileType(int filterIndex) {
@@ -50,7 +50,7 @@ QString FileDialog::finalPath() const {
 }
 
 bool FileDialog::confirm(const QString& question) {
-    return msgbox::question(this, question, windowTitle()) == msgbox::Answer::Yes;
+    return controls::questionBox(this, question, windowTitle()) == controls::Answer::Yes;
 }
 
 void FileDialog::accept() {

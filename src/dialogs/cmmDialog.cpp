@@ -21,7 +21,7 @@ QString Show(QFileDialog::AcceptMode mode, QWidget* owner, QString& filter, cons
     if (!initialDir.isEmpty()) dialog.setDirectory(initialDir);
     if (!defaultName.isEmpty()) dialog.selectFile(defaultName);
     dialog.selectFileType(filterIndex);
-    const FocusReturn focusReturn;
+    const platform::FocusReturn focusReturn;
     if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.finalPath();
 }

@@ -13,7 +13,7 @@
 #include "controls/TextBox.h"
 #include "system/clipboard/ClipboardReader.h"
 
-namespace paneclipboard {
+namespace mainwindow {
 namespace {
 
 // Formats that carry the text itself, under their MIME and X11 names.
@@ -37,7 +37,7 @@ bool isSelectionBookkeeping(const QString& format) {
     return false;
 }
 
-QString selectionForClipboard(const TextBox& pane) { return codepage::toClipboardText(pane.selText()); }
+QString selectionForClipboard(const controls::TextBox& pane) { return codepage::toClipboardText(pane.selText()); }
 
 }  // namespace
 
@@ -53,7 +53,7 @@ QMimeData* withTextReplaced(const QList<clipboard::Format>& current, const QStri
     return data;
 }
 
-void copy(TextBox& pane) {
+void copy(controls::TextBox& pane) {
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->clear();
     clipboard->setText(selectionForClipboard(pane));
@@ -97,7 +97,7 @@ bool putBesideOtherFormats(const QString& text) {
 
 }  // namespace
 
-void cut(TextBox& pane, bool keepOtherFormats) {
+void cut(controls::TextBox& pane, bool keepOtherFormats) {
     const QString text = selectionForClipboard(pane);
     if (keepOtherFormats) {
         if (!putBesideOtherFormats(text)) return;
@@ -110,15 +110,15 @@ void cut(TextBox& pane, bool keepOtherFormats) {
     pane.setFocus();
 }
 
-void paste(TextBox& pane) {
+void paste(controls::TextBox& pane) {
     pane.setFocus();
-    pane.pasteFromClipboard(clipboard::Mode::Clipboard, TextBox::WithoutText::DeleteSelection);
+    pane.pasteFromClipboard(clipboard::Mode::Clipboard, controls::TextBox::WithoutText::DeleteSelection);
 }
 
-void selectAll(TextBox& pane) {
+void selectAll(controls::TextBox& pane) {
     pane.setFocus();
     pane.setSelStart(0);
     pane.setSelLength(static_cast<int>(pane.text().size()));
 }
 
-}  // namespace paneclipboard
+}  // namespace mainwindow

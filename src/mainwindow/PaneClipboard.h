@@ -10,13 +10,15 @@
 
 class QMimeData;
 class QString;
+namespace controls {
 class TextBox;
+}
 
-namespace paneclipboard {
+namespace mainwindow {
 
 // Empties the clipboard and puts the pane's selected text on it (the empty text when nothing is
 // selected).
-void copy(TextBox& pane);
+void copy(controls::TextBox& pane);
 
 // Puts the selected text on the clipboard and deletes the selection. With `keepOtherFormats`
 // the clipboard is not emptied first: what it held in formats other than text stays beside it.
@@ -24,15 +26,15 @@ void copy(TextBox& pane);
 // clipboard is set when they come. While another read is pending such a cut does nothing.
 // When the owner does not answer in time the text goes alone; when the clipboard changed
 // meanwhile (a copy made since), the newer content stays.
-void cut(TextBox& pane, bool keepOtherFormats);
+void cut(controls::TextBox& pane, bool keepOtherFormats);
 
 // Replaces the pane's selection with the clipboard's text, cut to what the pane can hold, when the
 // text comes; with no text on the clipboard the selection is only deleted. The pane gets the focus
 // at once.
-void paste(TextBox& pane);
+void paste(controls::TextBox& pane);
 
 // Gives the pane the focus and selects its whole text.
-void selectAll(TextBox& pane);
+void selectAll(controls::TextBox& pane);
 
 // The formats kept beside a cut's text: all but the text formats, the clipboard's own bookkeeping
 // targets and Qt's image stand-in.
@@ -42,4 +44,4 @@ bool keptBesideText(const QString& format);
 // in every text format.
 QMimeData* withTextReplaced(const QList<clipboard::Format>& current, const QString& text);
 
-}  // namespace paneclipboard
+}  // namespace mainwindow

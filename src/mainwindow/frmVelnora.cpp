@@ -34,6 +34,11 @@
 #include "platform/Twips.h"
 #include "platform/WindowLook.h"
 
+namespace mainwindow {
+
+// Every control is placed in twips.
+using platform::twipsRect;
+
 namespace {
 
 const QString WindowCaption = QStringLiteral("Velnora");
@@ -67,17 +72,17 @@ QPushButton* makeButton(QWidget* container, const char* name, const QString& cap
     auto* button = new QPushButton(caption, container);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(twipsRect);
-    button->setAccessibleName(spokenName.isEmpty() ? accessibility::withoutMarkers(caption) : spokenName);
+    button->setAccessibleName(spokenName.isEmpty() ? platform::withoutAccessKeyMarkers(caption) : spokenName);
     button->setAutoDefault(false);
-    buttonkeys::pressOnEnter(*button);
+    platform::pressOnEnter(*button);
     QPalette white = button->palette();
     white.setColor(QPalette::Button, Qt::white);
     button->setPalette(white);
     return button;
 }
 
-TextBox* makePane(QGroupBox* frame, const char* name, QRect twipsRect) {
-    auto* pane = new TextBox(frame);
+controls::TextBox* makePane(QGroupBox* frame, const char* name, QRect twipsRect) {
+    auto* pane = new controls::TextBox(frame);
     pane->setObjectName(QLatin1String(name));
     pane->setGeometry(twipsRect);
     pane->setMaxLength(static_cast<int>(textfiles::PaneLimit));
@@ -87,7 +92,7 @@ TextBox* makePane(QGroupBox* frame, const char* name, QRect twipsRect) {
 
 // The caption and save item that follow a pane's text. The pane's accessible description carries
 // the caption too, so a screen reader hears the count from the pane itself.
-void showCount(QGroupBox& frame, QAction& saveItem, TextBox& pane, const QString& prefix,
+void showCount(QGroupBox& frame, QAction& saveItem, controls::TextBox& pane, const QString& prefix,
                const QString& designCaption) {
     frame.setTitle(prefix + QString::number(pane.text().size()) + CounterSuffix);
     if (!pane.text().empty()) {
@@ -106,20 +111,20 @@ frmVelnora::frmVelnora(QWidget* parent)
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmVelnora"));
     setWindowTitle(WindowCaption);
-    setWindowIcon(pictures::programIcon());
-    setFont(look::windowFont());
+    setWindowIcon(platform::programIcon());
+    setFont(platform::windowFont());
     QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor::fromRgb(look::WindowGrey));
+    grey.setColor(QPalette::Window, QColor::fromRgb(platform::WindowGrey));
     setPalette(grey);
 
     auto* client = new QWidget(this);
-    client->setFixedSize(twips::size(6375, 7425));
+    client->setFixedSize(platform::twipsSize(6375, 7425));
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);  // a fixed single border: no resizing
 
     Frame1 = new QWidget(client);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(twips::rect(0, 0, 6375, 7395));
+    Frame1->setGeometry(twipsRect(0, 0, 6375, 7395));
 
     createPanes();
     createClipboardStrips();
@@ -131,17 +136,17 @@ frmVelnora::frmVelnora(QWidget* parent)
 }
 
 void frmVelnora::createPanes() {
-    fraOrigen = makeFrame(Frame1, "fraOrigen", OrigenCaption, twips::rect(120, 120, 6135, 2535));
-    txtOrigen = makePane(fraOrigen, "txtOrigen", twips::rect(120, 240, 5895, 2295));
-    fraResultado = makeFrame(Frame1, "fraResultado", ResultadoCaption, twips::rect(120, 3360, 6135, 2055));
-    txtResultado = makePane(fraResultado, "txtResultado", twips::rect(120, 240, 5895, 1815));
+    fraOrigen = makeFrame(Frame1, "fraOrigen", OrigenCaption, twipsRect(120, 120, 6135, 2535));
+    txtOrigen = makePane(fraOrigen, "txtOrigen", twipsRect(120, 240, 5895, 2295));
+    fraResultado = makeFrame(Frame1, "fraResultado", ResultadoCaption, twipsRect(120, 3360, 6135, 2055));
+    txtResultado = makePane(fraResultado, "txtResultado", twipsRect(120, 240, 5895, 1815));
 }
 
 void frmVelnora::createClipboardStrips() {
     // The source pane's strip belongs to the window itself and is drawn in front of Frame1.
-    fraOrigen2 = makeFrame(centralWidget(), "fraOrigen2", QString(), twips::rect(960, 2640, 4455, 495));
+    fraOrigen2 = makeFrame(centralWidget(), "fraOrigen2", QString(), twipsRect(960, 2640, 4455, 495));
     fraOrigen2->raise();
-    Frame2 = makeFrame(Frame1, "Frame2", QString(), twips::rect(960, 5400, 4455, 495));
+    Frame2 = makeFrame(Frame1, "Frame2", QString(), twipsRect(960, 5400, 4455, 495));
 
     fraOrigen2->setAccessibleName(StripPrefix + OrigenCaption);
     Frame2->setAccessibleName(StripPrefix + ResultadoCaption);
@@ -150,42 +155,42 @@ void frmVelnora::createClipboardStrips() {
                   select = QStringLiteral("&Seleccionar"), paste = QStringLiteral("&Pegar");
     // The two strips have the same captions: each button's spoken name says its pane.
     const auto spoken = [](const QString& caption, const QString& pane) {
-        return accessibility::withoutMarkers(caption) + QStringLiteral(" ") + pane;
+        return platform::withoutAccessKeyMarkers(caption) + QStringLiteral(" ") + pane;
     };
-    cmdCortar = makeButton(fraOrigen2, "cmdCortar", cut, twips::rect(120, 120, 975, 325), spoken(cut, OrigenCaption));
-    cmdCopiar = makeButton(fraOrigen2, "cmdCopiar", copy, twips::rect(1200, 120, 975, 325), spoken(copy, OrigenCaption));
-    cmdSeleccionar = makeButton(fraOrigen2, "cmdSeleccionar", select, twips::rect(2280, 120, 975, 325),
+    cmdCortar = makeButton(fraOrigen2, "cmdCortar", cut, twipsRect(120, 120, 975, 325), spoken(cut, OrigenCaption));
+    cmdCopiar = makeButton(fraOrigen2, "cmdCopiar", copy, twipsRect(1200, 120, 975, 325), spoken(copy, OrigenCaption));
+    cmdSeleccionar = makeButton(fraOrigen2, "cmdSeleccionar", select, twipsRect(2280, 120, 975, 325),
                                 spoken(select, OrigenCaption));
-    cmdPegar = makeButton(fraOrigen2, "cmdPegar", paste, twips::rect(3360, 120, 975, 325), spoken(paste, OrigenCaption));
-    cmdCortar2 = makeButton(Frame2, "cmdCortar2", cut, twips::rect(120, 120, 975, 325), spoken(cut, ResultadoCaption));
-    cmdCopiar2 = makeButton(Frame2, "cmdCopiar2", copy, twips::rect(1200, 120, 975, 325), spoken(copy, ResultadoCaption));
-    cmdSeleccionar2 = makeButton(Frame2, "cmdSeleccionar2", select, twips::rect(2280, 120, 975, 325),
+    cmdPegar = makeButton(fraOrigen2, "cmdPegar", paste, twipsRect(3360, 120, 975, 325), spoken(paste, OrigenCaption));
+    cmdCortar2 = makeButton(Frame2, "cmdCortar2", cut, twipsRect(120, 120, 975, 325), spoken(cut, ResultadoCaption));
+    cmdCopiar2 = makeButton(Frame2, "cmdCopiar2", copy, twipsRect(1200, 120, 975, 325), spoken(copy, ResultadoCaption));
+    cmdSeleccionar2 = makeButton(Frame2, "cmdSeleccionar2", select, twipsRect(2280, 120, 975, 325),
                                  spoken(select, ResultadoCaption));
-    cmdPegar2 = makeButton(Frame2, "cmdPegar2", paste, twips::rect(3360, 120, 975, 325), spoken(paste, ResultadoCaption));
+    cmdPegar2 = makeButton(Frame2, "cmdPegar2", paste, twipsRect(3360, 120, 975, 325), spoken(paste, ResultadoCaption));
 }
 
 void frmVelnora::createButtonRow() {
-    fraBotones = makeFrame(Frame1, "fraBotones", QString(), twips::rect(240, 6240, 5775, 855));
+    fraBotones = makeFrame(Frame1, "fraBotones", QString(), twipsRect(240, 6240, 5775, 855));
     fraBotones->setAccessibleName(ButtonRowName);
-    cmdEncriptar = makeButton(fraBotones, "cmdEncriptar", QStringLiteral("&Encriptar"), twips::rect(240, 240, 1215, 495));
+    cmdEncriptar = makeButton(fraBotones, "cmdEncriptar", QStringLiteral("&Encriptar"), twipsRect(240, 240, 1215, 495));
     cmdDesencriptar =
-        makeButton(fraBotones, "cmdDesencriptar", QStringLiteral("&Desencriptar"), twips::rect(1680, 240, 1215, 495));
-    cmdLimpiar = makeButton(fraBotones, "cmdLimpiar", QStringLiteral("&Limpiar"), twips::rect(3000, 240, 1215, 495));
-    cmdSalir = makeButton(fraBotones, "cmdSalir", QStringLiteral("&Salir"), twips::rect(4320, 240, 1215, 495));
+        makeButton(fraBotones, "cmdDesencriptar", QStringLiteral("&Desencriptar"), twipsRect(1680, 240, 1215, 495));
+    cmdLimpiar = makeButton(fraBotones, "cmdLimpiar", QStringLiteral("&Limpiar"), twipsRect(3000, 240, 1215, 495));
+    cmdSalir = makeButton(fraBotones, "cmdSalir", QStringLiteral("&Salir"), twipsRect(4320, 240, 1215, 495));
 
-    lblAcerca = new ClickableLabel(QStringLiteral("Acerca"), Frame1);
+    lblAcerca = new controls::ClickableLabel(QStringLiteral("Acerca"), Frame1);
     lblAcerca->setObjectName(QStringLiteral("lblAcerca"));
     lblAcerca->setAccessibleName(lblAcerca->text());
-    QFont link = look::windowFont(8.25, true);
+    QFont link = platform::windowFont(8.25, true);
     link.setUnderline(true);
     lblAcerca->setFont(link);
     QPalette blue = lblAcerca->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     lblAcerca->setPalette(blue);
     lblAcerca->setAutoFillBackground(false);
-    lblAcerca->move(twips::point(120, 7120));
+    lblAcerca->move(platform::twipsPoint(120, 7120));
     lblAcerca->adjustSize();
-    lblAcerca->setCursor(cursors::hand());
+    lblAcerca->setCursor(platform::handCursor());
 }
 
 void frmVelnora::createMenus() {
@@ -221,17 +226,17 @@ void frmVelnora::setTabOrder() {
 }
 
 void frmVelnora::connectHandlers() {
-    connect(txtOrigen, &TextBox::Change, this, &frmVelnora::txtOrigen_Change);
-    connect(txtResultado, &TextBox::Change, this, &frmVelnora::txtResultado_Change);
-    connect(txtOrigen, &TextBox::KeyPress, this, [this](int& key) { pane_KeyPress(txtOrigen, key); });
-    connect(txtResultado, &TextBox::KeyPress, this, [this](int& key) { pane_KeyPress(txtResultado, key); });
+    connect(txtOrigen, &controls::TextBox::Change, this, &frmVelnora::txtOrigen_Change);
+    connect(txtResultado, &controls::TextBox::Change, this, &frmVelnora::txtResultado_Change);
+    connect(txtOrigen, &controls::TextBox::KeyPress, this, [this](int& key) { pane_KeyPress(txtOrigen, key); });
+    connect(txtResultado, &controls::TextBox::KeyPress, this, [this](int& key) { pane_KeyPress(txtResultado, key); });
     // A dropped file loads with its pane's rules, as that pane's Open command would; queued, so that
     // the program that dragged it is told of the drop before any message box appears.
     connect(
-        txtOrigen, &TextBox::FileDropped, this,
+        txtOrigen, &controls::TextBox::FileDropped, this,
         [this](const QString& path) { loadFile(*txtOrigen, textfiles::Pane::Source, path); }, Qt::QueuedConnection);
     connect(
-        txtResultado, &TextBox::FileDropped, this,
+        txtResultado, &controls::TextBox::FileDropped, this,
         [this](const QString& path) { loadFile(*txtResultado, textfiles::Pane::Result, path); },
         Qt::QueuedConnection);
 
@@ -244,17 +249,17 @@ void frmVelnora::connectHandlers() {
     connect(mnuGuardarEncriptado, &QAction::triggered, this, &frmVelnora::mnuGuardarEncriptado_Click);
     connect(mnuAbrirOriginal, &QAction::triggered, this, &frmVelnora::mnuAbrirOriginal_Click);
     connect(mnuAbrirResultado, &QAction::triggered, this, &frmVelnora::mnuAbrirResultado_Click);
-    connect(lblAcerca, &ClickableLabel::clicked, this, &frmVelnora::showAbout);
+    connect(lblAcerca, &controls::ClickableLabel::clicked, this, &frmVelnora::showAbout);
     connect(mnuAcerca, &QAction::triggered, this, &frmVelnora::showAbout);
 
-    connect(cmdCopiar, &QPushButton::clicked, this, [this] { paneclipboard::copy(*txtOrigen); });
-    connect(cmdCopiar2, &QPushButton::clicked, this, [this] { paneclipboard::copy(*txtResultado); });
-    connect(cmdCortar, &QPushButton::clicked, this, [this] { paneclipboard::cut(*txtOrigen, false); });
-    connect(cmdCortar2, &QPushButton::clicked, this, [this] { paneclipboard::cut(*txtResultado, true); });
-    connect(cmdPegar, &QPushButton::clicked, this, [this] { paneclipboard::paste(*txtOrigen); });
-    connect(cmdPegar2, &QPushButton::clicked, this, [this] { paneclipboard::paste(*txtResultado); });
-    connect(cmdSeleccionar, &QPushButton::clicked, this, [this] { paneclipboard::selectAll(*txtOrigen); });
-    connect(cmdSeleccionar2, &QPushButton::clicked, this, [this] { paneclipboard::selectAll(*txtResultado); });
+    connect(cmdCopiar, &QPushButton::clicked, this, [this] { mainwindow::copy(*txtOrigen); });
+    connect(cmdCopiar2, &QPushButton::clicked, this, [this] { mainwindow::copy(*txtResultado); });
+    connect(cmdCortar, &QPushButton::clicked, this, [this] { mainwindow::cut(*txtOrigen, false); });
+    connect(cmdCortar2, &QPushButton::clicked, this, [this] { mainwindow::cut(*txtResultado, true); });
+    connect(cmdPegar, &QPushButton::clicked, this, [this] { mainwindow::paste(*txtOrigen); });
+    connect(cmdPegar2, &QPushButton::clicked, this, [this] { mainwindow::paste(*txtResultado); });
+    connect(cmdSeleccionar, &QPushButton::clicked, this, [this] { mainwindow::selectAll(*txtOrigen); });
+    connect(cmdSeleccionar2, &QPushButton::clicked, this, [this] { mainwindow::selectAll(*txtResultado); });
 
     // Esc clicks the cancel button from whichever control has the focus, before a pane sees the key.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -267,7 +272,7 @@ void frmVelnora::Form_Load() {
     // The window takes its final size from its layout (the fixed client area and the menu bar)
     // before it is centred, so it appears once, in the middle.
     layout()->activate();
-    centring::centreWindow(*this);
+    platform::centreWindow(*this);
     txtOrigen->setFocus();
 }
 
@@ -279,7 +284,7 @@ bool frmVelnora::event(QEvent* event) {
         (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show || type == QEvent::WindowActivate) &&
         frameGeometry().size() != geometry().size()) {
         recentredInFrame_ = true;
-        centring::centreWindow(*this);
+        platform::centreWindow(*this);
     }
     return handled;
 }
@@ -292,10 +297,10 @@ void frmVelnora::txtResultado_Change() {
     showCount(*fraResultado, *mnuGuardarEncriptado, *txtResultado, ResultadoCounterPrefix, ResultadoCaption);
 }
 
-void frmVelnora::pane_KeyPress(TextBox* pane, int& keyAscii) {
+void frmVelnora::pane_KeyPress(controls::TextBox* pane, int& keyAscii) {
     const auto length = static_cast<int16_t>(pane->text().size());
     if (keyAscii != 8 && length > static_cast<int>(textfiles::PaneLimit) - 1) {
-        msgbox::information(this, LimitText, textfiles::LimitTitle);
+        controls::informationBox(this, LimitText, textfiles::LimitTitle);
         keyAscii = 0;
     }
 }
@@ -304,9 +309,9 @@ void frmVelnora::cmdEncriptar_Click() { cipherFrom(*txtOrigen, EmptyOrigenText, 
 void frmVelnora::cmdDesencriptar_Click() { cipherFrom(*txtResultado, EmptyResultadoText, false); }
 
 // An empty pane is refused with its message and gets the focus; a single space is text.
-void frmVelnora::cipherFrom(TextBox& pane, const QString& emptyMessage, bool encrypt) {
+void frmVelnora::cipherFrom(controls::TextBox& pane, const QString& emptyMessage, bool encrypt) {
     if (pane.text().empty()) {
-        msgbox::information(this, emptyMessage, msgbox::ErrorTitle);
+        controls::informationBox(this, emptyMessage, controls::ErrorTitle);
         pane.setFocus();
         return;
     }
@@ -320,7 +325,7 @@ void frmVelnora::cmdLimpiar_Click() {
 
 // The written pane is emptied before it is filled, so its Change handling runs for both steps.
 void frmVelnora::CipherText(const std::string& text, bool encrypt) {
-    TextBox& written = encrypt ? *txtResultado : *txtOrigen;
+    controls::TextBox& written = encrypt ? *txtResultado : *txtOrigen;
     const std::string result = encrypt ? cipher::encryptText(text) : cipher::decryptText(text);
     written.setText("");
     written.setText(result);
@@ -329,10 +334,10 @@ void frmVelnora::CipherText(const std::string& text, bool encrypt) {
 // The About window is modal: this window takes no input until it is closed. Each showing is a
 // fresh window.
 void frmVelnora::showAbout() {
-    AboutContext context;
+    about::AboutContext context;
     context.mainIcon = windowIcon();
-    frmAbout about(std::move(context), this);
-    const FocusReturn focusReturn;
+    about::frmAbout about(std::move(context), this);
+    const platform::FocusReturn focusReturn;
     about.exec();
 }
 
@@ -343,7 +348,7 @@ void frmVelnora::showEvent(QShowEvent* event) {
     activateWindow();
 }
 
-bool frmVelnora::QueryUnload() { return msgbox::question(this, ExitText, ExitTitle) == msgbox::Answer::Yes; }
+bool frmVelnora::QueryUnload() { return controls::questionBox(this, ExitText, ExitTitle) == controls::Answer::Yes; }
 
 void frmVelnora::closeEvent(QCloseEvent* event) {
     if (closeConfirmed_ || QueryUnload())
@@ -362,3 +367,5 @@ bool frmVelnora::endForSession() {
 void frmVelnora::sessionEnding(QSessionManager& manager) {
     if (manager.allowsInteraction() && !endForSession()) manager.cancel();
 }
+
+}  // namespace mainwindow

@@ -17,11 +17,15 @@
 
 class QAction;
 class QGroupBox;
-class ClickableLabel;
 class QMenu;
 class QPushButton;
 class QSessionManager;
+namespace controls {
+class ClickableLabel;
 class TextBox;
+}
+
+namespace mainwindow {
 
 class frmVelnora : public QMainWindow {
     Q_OBJECT
@@ -57,14 +61,14 @@ private:
     // them).
     QWidget* Frame1 = nullptr;
     QGroupBox* fraOrigen = nullptr;
-    TextBox* txtOrigen = nullptr;
+    controls::TextBox* txtOrigen = nullptr;
     QGroupBox* fraOrigen2 = nullptr;
     QPushButton* cmdCortar = nullptr;
     QPushButton* cmdCopiar = nullptr;
     QPushButton* cmdSeleccionar = nullptr;
     QPushButton* cmdPegar = nullptr;
     QGroupBox* fraResultado = nullptr;
-    TextBox* txtResultado = nullptr;
+    controls::TextBox* txtResultado = nullptr;
     QGroupBox* Frame2 = nullptr;
     QPushButton* cmdCortar2 = nullptr;
     QPushButton* cmdCopiar2 = nullptr;
@@ -75,7 +79,7 @@ private:
     QPushButton* cmdDesencriptar = nullptr;
     QPushButton* cmdLimpiar = nullptr;
     QPushButton* cmdSalir = nullptr;
-    ClickableLabel* lblAcerca = nullptr;
+    controls::ClickableLabel* lblAcerca = nullptr;
 
     QMenu* mnuArchivo = nullptr;
     QAction* mnuGuardaOriginal = nullptr;
@@ -96,21 +100,23 @@ private:
 
     void txtOrigen_Change();
     void txtResultado_Change();
-    void pane_KeyPress(TextBox* pane, int& keyAscii);
+    void pane_KeyPress(controls::TextBox* pane, int& keyAscii);
     void cmdEncriptar_Click();
     void cmdDesencriptar_Click();
     void cmdLimpiar_Click();
-    void cipherFrom(TextBox& pane, const QString& emptyMessage, bool encrypt);
+    void cipherFrom(controls::TextBox& pane, const QString& emptyMessage, bool encrypt);
     void mnuAbrirOriginal_Click();
     void mnuAbrirResultado_Click();
     void mnuGuardaOriginal_Click();
     void mnuGuardarEncriptado_Click();
-    void loadPane(TextBox& pane, textfiles::Pane kind);
-    void loadFile(TextBox& pane, textfiles::Pane kind, const QString& path);
-    void savePane(const TextBox& pane, const QString& title);
+    void loadPane(controls::TextBox& pane, textfiles::Pane kind);
+    void loadFile(controls::TextBox& pane, textfiles::Pane kind, const QString& path);
+    void savePane(const controls::TextBox& pane, const QString& title);
     void showAbout();
 
     bool recentredInFrame_ = false;
     bool closeConfirmed_ = false;
     std::function<textfiles::SaveFolderFacts()> saveFolderFacts_ = &textfiles::systemSaveFolderFacts;
 };
+
+}  // namespace mainwindow

@@ -9,6 +9,8 @@
 #include "textfiles/PaneRules.h"
 #include "textfiles/TextFiles.h"
 
+namespace mainwindow {
+
 namespace {
 
 const QString TextFilter = QStringLiteral("Texto (*.txt)|*.txt");
@@ -19,31 +21,31 @@ const QString DefaultSaveName = QStringLiteral(".txt");
 
 }  // namespace
 
-void frmVelnora::loadPane(TextBox& pane, textfiles::Pane kind) {
+void frmVelnora::loadPane(controls::TextBox& pane, textfiles::Pane kind) {
     QString filter = TextFilter;
     const QString path = cmmDialog::ShowOpen(this, filter, OpenTitle, QString(), QString(), 0);
     if (!path.isEmpty()) loadFile(pane, kind, path);
 }
 
 // A file chosen in the Open dialog, named on the command line or dropped on a pane.
-void frmVelnora::loadFile(TextBox& pane, textfiles::Pane kind, const QString& path) {
+void frmVelnora::loadFile(controls::TextBox& pane, textfiles::Pane kind, const QString& path) {
     const textfiles::LoadResult loaded = textfiles::loadPane(kind, path);
     if (loaded.error) {
-        msgbox::information(this, textfiles::errorMessage(*loaded.error), msgbox::ErrorTitle);
+        controls::informationBox(this, textfiles::errorMessage(*loaded.error), controls::ErrorTitle);
         return;
     }
     pane.setText("");
     pane.setText(loaded.pane.text);
-    if (loaded.pane.truncated) msgbox::information(this, textfiles::TruncatedMessage, textfiles::LimitTitle);
+    if (loaded.pane.truncated) controls::informationBox(this, textfiles::TruncatedMessage, textfiles::LimitTitle);
 }
 
-void frmVelnora::savePane(const TextBox& pane, const QString& title) {
+void frmVelnora::savePane(const controls::TextBox& pane, const QString& title) {
     QString filter = TextFilter;
     const QString folder = textfiles::initialSaveFolder(saveFolderFacts_());
     const QString path = cmmDialog::ShowSave(this, filter, title, folder, DefaultSaveName, 1);
     if (path.isEmpty()) return;
     if (const auto error = textfiles::savePane(path, pane.text()))
-        msgbox::information(this, textfiles::errorMessage(*error), msgbox::ErrorTitle);
+        controls::informationBox(this, textfiles::errorMessage(*error), controls::ErrorTitle);
 }
 
 void frmVelnora::openSourceFile(const QString& path) { loadFile(*txtOrigen, textfiles::Pane::Source, path); }
@@ -52,3 +54,5 @@ void frmVelnora::mnuAbrirOriginal_Click() { loadPane(*txtOrigen, textfiles::Pane
 void frmVelnora::mnuAbrirResultado_Click() { loadPane(*txtResultado, textfiles::Pane::Result); }
 void frmVelnora::mnuGuardaOriginal_Click() { savePane(*txtOrigen, SaveOrigenTitle); }
 void frmVelnora::mnuGuardarEncriptado_Click() { savePane(*txtResultado, SaveResultadoTitle); }
+
+}  // namespace mainwindow

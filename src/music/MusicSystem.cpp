@@ -2,17 +2,19 @@
 
 #include "music/uF_vb.h"
 
+namespace music {
+
 namespace {
 
 // The system's sound device and the tune player, through the uF_vb entries.
 class StandardMusicSystem : public MusicSystem {
 public:
-    int deviceCount() override { return uF_vb::SoundDeviceCount(); }
+    int deviceCount() override { return music::uF_vb::SoundDeviceCount(); }
     std::uint32_t PlayTune(std::uintptr_t source, std::uintptr_t param, std::uint32_t flags) override {
-        return static_cast<std::uint32_t>(uF_vb::PlayTune(source, param, flags));
+        return static_cast<std::uint32_t>(music::uF_vb::PlayTune(source, param, flags));
     }
-    void PauseTune() override { uF_vb::PauseTune(); }
-    void ResumeTune() override { uF_vb::ResumeTune(); }
+    void PauseTune() override { music::uF_vb::PauseTune(); }
+    void ResumeTune() override { music::uF_vb::ResumeTune(); }
 };
 
 }  // namespace
@@ -21,3 +23,5 @@ MusicSystem& MusicSystem::standard() {
     static StandardMusicSystem sound;
     return sound;
 }
+
+}  // namespace music

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace music {
+
 class MusicSystem {
 public:
     virtual ~MusicSystem() = default;
@@ -15,3 +17,5 @@ public:
     // The program's own sound system.
     static MusicSystem& standard();
 };
+
+}  // namespace music

@@ -4,7 +4,7 @@
 #include "music/TuneRequest.h"
 #include "system/sound/SdlSoundOutput.h"
 
-namespace uF_vb {
+namespace music::uF_vb {
 namespace {
 
 sound::SdlSoundOutput& systemOutput() {
@@ -29,4 +29,4 @@ void ResumeTune() { systemPlayer().resume(); }
 
 int SoundDeviceCount() { return systemOutput().deviceCount(); }
 
-}  // namespace uF_vb
+}  // namespace music::uF_vb

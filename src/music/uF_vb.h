@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace uF_vb {
+namespace music::uF_vb {
 
 // Stops the tune that plays and waits until it has stopped; then, unless `source` is 0, starts the
 // tune that the arguments name (see music::playTune for the flag bits). Non-zero when it has
@@ -21,4 +21,4 @@ void ResumeTune();
 // The number of sound output devices the system reports; 0 when it has none.
 int SoundDeviceCount();
 
-}  // namespace uF_vb
+}  // namespace music::uF_vb

@@ -6,7 +6,7 @@
 #include <QList>
 #include <QWidget>
 
-namespace accessibility {
+namespace platform {
 namespace {
 
 const char* const DecorativeProperty = "velnoraDecorative";
@@ -64,7 +64,7 @@ void hideDecorations() {
     Q_UNUSED(installed);
 }
 
-QString withoutMarkers(const QString& caption) {
+QString withoutAccessKeyMarkers(const QString& caption) {
     QString read;
     read.reserve(caption.size());
     for (qsizetype i = 0; i < caption.size(); ++i) {
@@ -80,4 +80,4 @@ QString withoutMarkers(const QString& caption) {
 
 void setDecorative(QWidget& picture) { picture.setProperty(DecorativeProperty, true); }
 
-}  // namespace accessibility
+}  // namespace platform

@@ -6,10 +6,10 @@
 
 class QWidget;
 
-namespace accessibility {
+namespace platform {
 
 // The caption as it is read: "&C&ortar" gives "Cortar"; "&&" stays one "&".
-QString withoutMarkers(const QString& caption);
+QString withoutAccessKeyMarkers(const QString& caption);
 
 // Lets dialogs and plain widgets list their children without the decorative ones. Called once at
 // start, before the first window: Qt may make a window's accessible object as early as its title
@@ -20,4 +20,4 @@ void hideDecorations();
 // plain parent widget does not list it among its children.
 void setDecorative(QWidget& picture);
 
-}  // namespace accessibility
+}  // namespace platform

@@ -13,7 +13,7 @@
 
 #include "platform/Accessibility.h"
 
-namespace appsetup {
+namespace platform {
 
 QString displayProblem(const DisplayFacts& facts, const QString& startCommand) {
     const QString virtualDisplay = QStringLiteral("; sin pantalla, arránquelo con: xvfb-run -a ") + startCommand;
@@ -75,9 +75,9 @@ void keepNoSettingsFiles() {
 
 }  // namespace
 
-void configure(QApplication& app) {
+void configureApplication(QApplication& app) {
     keepNoSettingsFiles();
-    accessibility::hideDecorations();
+    platform::hideDecorations();
 
     auto* translator = new QTranslator(&app);
     if (translator->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -93,4 +93,4 @@ void configure(QApplication& app) {
                                                                QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Monospace")});
 }
 
-}  // namespace appsetup
+}  // namespace platform

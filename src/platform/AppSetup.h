@@ -6,7 +6,7 @@
 
 class QApplication;
 
-namespace appsetup {
+namespace platform {
 
 // Chooses the platform before the application object exists: on a Wayland session the program
 // asks for X11 (XWayland), since Wayland does not let a program place, stack or shape its windows.
@@ -32,6 +32,6 @@ QString startCommand(const QString& executable, const QString& program);
 
 // Loads Qt's Spanish translations and the font substitutions, keeps Qt's own dialogs from writing
 // settings files, and keeps decorative pictures away from assistive tools.
-void configure(QApplication& app);
+void configureApplication(QApplication& app);
 
-}  // namespace appsetup
+}  // namespace platform

@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QObject>
 
-namespace buttonkeys {
+namespace platform {
 namespace {
 
 class EnterPresses : public QObject {
@@ -28,4 +28,4 @@ public:
 
 void pressOnEnter(QAbstractButton& button) { button.installEventFilter(new EnterPresses(&button)); }
 
-}  // namespace buttonkeys
+}  // namespace platform

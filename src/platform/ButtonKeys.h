@@ -4,8 +4,8 @@
 
 class QAbstractButton;
 
-namespace buttonkeys {
+namespace platform {
 
 void pressOnEnter(QAbstractButton& button);
 
-}  // namespace buttonkeys
+}  // namespace platform

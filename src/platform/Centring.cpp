@@ -7,7 +7,7 @@
 
 #include "platform/Twips.h"
 
-namespace centring {
+namespace platform {
 
 int centredOffset(float screenTwips, float windowTwips) {
     const float difference = screenTwips - windowTwips;
@@ -19,11 +19,11 @@ void centreWindow(QWidget& window) {
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     const QRect whole = screen->geometry();
     const QRect outer = window.frameGeometry();
-    const int left = centredOffset(static_cast<float>(twips::fromPixels(whole.width())),
-                                   static_cast<float>(twips::fromPixels(outer.width())));
-    const int top = centredOffset(static_cast<float>(twips::fromPixels(whole.height())),
-                                  static_cast<float>(twips::fromPixels(outer.height())));
-    window.move(whole.topLeft() + twips::point(left, top));
+    const int left = centredOffset(static_cast<float>(platform::pixelsToTwips(whole.width())),
+                                   static_cast<float>(platform::pixelsToTwips(outer.width())));
+    const int top = centredOffset(static_cast<float>(platform::pixelsToTwips(whole.height())),
+                                  static_cast<float>(platform::pixelsToTwips(outer.height())));
+    window.move(whole.topLeft() + platform::twipsPoint(left, top));
 }
 
-}  // namespace centring
+}  // namespace platform

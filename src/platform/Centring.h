@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace centring {
+namespace platform {
 
 // The rule on one axis, in twips: the difference in single precision, rounded half to even, then
 // halved in integers toward zero. Nothing is clamped.
@@ -13,4 +13,4 @@ int centredOffset(float screenTwips, float windowTwips);
 // Moves the window, by its outer size, to the middle of its whole screen (taskbar included).
 void centreWindow(QWidget& window);
 
-}  // namespace centring
+}  // namespace platform

@@ -7,7 +7,7 @@
 #include <QPixmap>
 #include <QPoint>
 
-namespace cursors {
+namespace platform {
 namespace {
 
 // A cursor file is an icon directory whose entry keeps the hot spot where an icon keeps its
@@ -22,7 +22,7 @@ QPoint hotSpotOf(const QByteArray& file) {
 
 }  // namespace
 
-QCursor fromCursorFile(const QString& path) {
+QCursor cursorFromFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return QCursor(Qt::PointingHandCursor);
     const QByteArray bytes = file.readAll();
@@ -35,6 +35,6 @@ QCursor fromCursorFile(const QString& path) {
     return QCursor(QPixmap::fromImage(image), hot.x(), hot.y());
 }
 
-QCursor hand() { return fromCursorFile(QStringLiteral(":/hand.cur")); }
+QCursor handCursor() { return cursorFromFile(QStringLiteral(":/hand.cur")); }
 
-}  // namespace cursors
+}  // namespace platform

@@ -4,13 +4,13 @@
 #include <QCursor>
 #include <QString>
 
-namespace cursors {
+namespace platform {
 
 // The pointer in the cursor file at `path`, with the hot spot that the file gives. Falls back to
 // Qt's pointing hand when the file cannot be read.
-QCursor fromCursorFile(const QString& path);
+QCursor cursorFromFile(const QString& path);
 
 // The hand that points at the windows' links, from the program's own cursor file.
-QCursor hand();
+QCursor handCursor();
 
-}  // namespace cursors
+}  // namespace platform

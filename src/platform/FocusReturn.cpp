@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+namespace platform {
+
 FocusReturn::FocusReturn() : window_(QApplication::activeWindow()) {
     if (window_) focus_ = window_->focusWidget();
 }
@@ -11,3 +13,5 @@ FocusReturn::~FocusReturn() {
     window_->activateWindow();
     if (focus_ && focus_->window() == window_) focus_->setFocus(Qt::OtherFocusReason);
 }
+
+}  // namespace platform

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+namespace platform {
+
 class FocusReturn {
 public:
     FocusReturn();
@@ -18,3 +20,5 @@ private:
     QPointer<QWidget> window_;
     QPointer<QWidget> focus_;
 };
+
+}  // namespace platform

@@ -3,14 +3,14 @@
 #include <QFile>
 #include <QLatin1Char>
 
-namespace pictures {
+namespace platform {
 
 QString atTwiceTheDensity(const QString& name) {
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     return (dot < 0 ? name : name.left(dot)) + QStringLiteral("@2x.png");
 }
 
-QPixmap load(const QString& name, qreal devicePixelRatio) {
+QPixmap loadPicture(const QString& name, qreal devicePixelRatio) {
     const QString plain = QStringLiteral(":/") + name;
     const QString dense = QStringLiteral(":/") + atTwiceTheDensity(name);
     if (devicePixelRatio > 1 && QFile::exists(dense)) {
@@ -28,4 +28,4 @@ const QIcon& programIcon() {
     return *icon;
 }
 
-}  // namespace pictures
+}  // namespace platform

@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <QString>
 
-namespace pictures {
+namespace platform {
 
 // The name of a picture's drawing at twice the density, as Qt names them and always a PNG (Qt reads
 // a large GIF several times slower): "torch0.png" gives "torch0@2x.png", "splash.gif" gives
@@ -15,11 +15,11 @@ QString atTwiceTheDensity(const QString& name);
 // The picture ":/<name>". On a screen with more than one device pixel to each logical pixel it is
 // the drawing at twice the density, where there is one, so that it shows sharp there. Either way
 // its logical size is the plain picture's: the @2x drawing has a device pixel ratio of 2.
-QPixmap load(const QString& name, qreal devicePixelRatio);
+QPixmap loadPicture(const QString& name, qreal devicePixelRatio);
 
 // The program's icon (":/velnora.ico"), read once and shared by every window that shows it. The
 // toolkit keeps the pixmaps it makes of an icon in its pixmap cache under that icon's own pictures,
 // so a fresh copy read for each window would leave another set there each time.
 const QIcon& programIcon();
 
-}  // namespace pictures
+}  // namespace platform

@@ -18,7 +18,7 @@
 #include <xcb/xcb.h>
 #include <xcb/xproto.h>
 
-namespace shapedwindow {
+namespace platform {
 namespace {
 
 // Builds a region row by row from the runs of shown pixels in each row. Rows whose runs are the same
@@ -274,11 +274,6 @@ void updateColourKey(QWidget& window, std::initializer_list<QRect> areas) {
     if (ColourKey* key = ColourKey::of(window)) key->reshape(QList<QRect>(areas));
 }
 
-QRegion deviceShape(const QWidget& window) {
-    const ColourKey* key = ColourKey::of(window);
-    return key ? key->shape() : QRegion();
-}
-
 QRect devicePixelsOf(const QRect& logical, qreal ratio) {
     const int left = static_cast<int>(std::floor(logical.left() * ratio));
     const int top = static_cast<int>(std::floor(logical.top() * ratio));
@@ -345,4 +340,4 @@ QRegion logicalInside(const QRegion& device, qreal ratio) {
     return builder.region();
 }
 
-}  // namespace shapedwindow
+}  // namespace platform

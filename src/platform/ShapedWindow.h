@@ -17,7 +17,7 @@
 
 class QWidget;
 
-namespace shapedwindow {
+namespace platform {
 
 // Windows are cut out wherever they show exactly this colour.
 inline constexpr QRgb KeyColour = 0xFFFF00FF;  // RGB(255, 0, 255)
@@ -32,10 +32,6 @@ void makeColourKeyed(QWidget& window);
 // so that no key-coloured pixel shows at any moment: first the pixels that are keyed now go, then
 // the new picture is painted, then the pixels it shows come.
 void updateColourKey(QWidget& window, std::initializer_list<QRect> areas);
-
-// The window's shape in its device pixels: every pixel that does not show the key colour. Empty for
-// a window that is not colour-keyed.
-QRegion deviceShape(const QWidget& window);
 
 // What the functions above are made of, on plain images and regions.
 
@@ -52,4 +48,4 @@ QRegion shownPixels(const QImage& image, const QRect& within);
 // rounded to device pixels.
 QRegion logicalInside(const QRegion& device, qreal ratio);
 
-}  // namespace shapedwindow
+}  // namespace platform

@@ -6,20 +6,20 @@
 #include <QSize>
 #include <cmath>
 
-namespace twips {
+namespace platform {
 
-inline constexpr int PerPixel = 15;
+inline constexpr int TwipsPerPixel = 15;
 
 // Twips to whole pixels, to the nearest pixel.
-constexpr int toPixels(int value) {
-    return value >= 0 ? (value + PerPixel / 2) / PerPixel : -((-value + PerPixel / 2) / PerPixel);
+constexpr int twipsToPixels(int value) {
+    return value >= 0 ? (value + TwipsPerPixel / 2) / TwipsPerPixel : -((-value + TwipsPerPixel / 2) / TwipsPerPixel);
 }
-constexpr int fromPixels(int pixels) { return pixels * PerPixel; }
+constexpr int pixelsToTwips(int pixels) { return pixels * TwipsPerPixel; }
 
-inline QRect rect(int left, int top, int width, int height) {
-    return QRect(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
+inline QRect twipsRect(int left, int top, int width, int height) {
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
 }
-inline QSize size(int width, int height) { return QSize(toPixels(width), toPixels(height)); }
-inline QPoint point(int left, int top) { return QPoint(toPixels(left), toPixels(top)); }
+inline QSize twipsSize(int width, int height) { return QSize(twipsToPixels(width), twipsToPixels(height)); }
+inline QPoint twipsPoint(int left, int top) { return QPoint(twipsToPixels(left), twipsToPixels(top)); }
 
-}  // namespace twips
+}  // namespace platform

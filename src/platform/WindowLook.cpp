@@ -2,7 +2,7 @@
 
 #include <QList>
 
-namespace look {
+namespace platform {
 
 QFont windowFont(qreal points, bool bold) {
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -31,4 +31,4 @@ QPalette steadyPalette(const QPalette& palette) {
     return steady;
 }
 
-}  // namespace look
+}  // namespace platform

@@ -7,7 +7,7 @@
 #include <QPalette>
 #include <QRgb>
 
-namespace look {
+namespace platform {
 
 // The grey of the main window and of the About window's panel: RGB(224, 224, 224).
 inline constexpr QRgb WindowGrey = 0xFFE0E0E0;
@@ -28,4 +28,4 @@ QFont windowFont(qreal points = 8.25, bool bold = false);
 // the kept palette, the next window's control finds the drawings of the last one.
 QPalette steadyPalette(const QPalette& palette);
 
-}  // namespace look
+}  // namespace platform

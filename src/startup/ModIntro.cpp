@@ -4,7 +4,7 @@
 #include <QWindow>
 #include <utility>
 
-namespace ModIntro {
+namespace startup::ModIntro {
 namespace {
 
 // The flag changes on the live window, which asks the window manager to restack it; the widget's
@@ -29,4 +29,4 @@ void SetTopMost(const QString& state, QWidget& window) {
     if (state == TopMostDisabled) topMostAction()(window, false);
 }
 
-}  // namespace ModIntro
+}  // namespace startup::ModIntro

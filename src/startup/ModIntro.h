@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace ModIntro {
+namespace startup::ModIntro {
 
 inline const QString TopMostEnabled = QStringLiteral("Enabled");
 inline const QString TopMostDisabled = QStringLiteral("Disabled");
@@ -20,4 +20,4 @@ void SetTopMost(const QString& state, QWidget& window);
 using TopMostAction = std::function<void(QWidget& window, bool topMost)>;
 void setTopMostAction(TopMostAction action);
 
-}  // namespace ModIntro
+}  // namespace startup::ModIntro

@@ -17,6 +17,8 @@
 #include "platform/Twips.h"
 #include "startup/ModIntro.h"
 
+namespace startup {
+
 namespace {
 const QString SplashPicture = QStringLiteral("splash.gif");
 }
@@ -26,19 +28,19 @@ frmSplash::frmSplash(std::function<void()> showMainWindow)
     setObjectName(QStringLiteral("frmSplash"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString());
-    setFixedSize(twips::size(7200, 5700));
+    setFixedSize(platform::twipsSize(7200, 5700));
 
     QPalette keyed = palette();
-    keyed.setColor(QPalette::Window, QColor::fromRgb(shapedwindow::KeyColour));
+    keyed.setColor(QPalette::Window, QColor::fromRgb(platform::KeyColour));
     setPalette(keyed);
     setAutoFillBackground(true);
 
     // The picture is drawn 2 pixels above the window's top edge, at its own size; its transparent
     // pixels let the key colour through. A screen with more device pixels gets its sharper drawing.
-    Image1 = new KeyedPicture(this);
+    Image1 = new controls::KeyedPicture(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(pictures::load(SplashPicture, devicePixelRatio()));
-    Image1->setGeometry(twips::rect(0, -30, 7125, 5700));
+    Image1->setPixmap(platform::loadPicture(SplashPicture, devicePixelRatio()));
+    Image1->setGeometry(platform::twipsRect(0, -30, 7125, 5700));
     Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     trmIntro = new QTimer(this);
@@ -51,13 +53,13 @@ frmSplash::frmSplash(std::function<void()> showMainWindow)
 }
 
 void frmSplash::Form_Load() {
-    centring::centreWindow(*this);
-    shapedwindow::makeColourKeyed(*this);
-    ModIntro::SetTopMost(ModIntro::TopMostEnabled, *this);
+    platform::centreWindow(*this);
+    platform::makeColourKeyed(*this);
+    startup::ModIntro::SetTopMost(startup::ModIntro::TopMostEnabled, *this);
 }
 
 void frmSplash::trmIntro_Timer() {
-    ModIntro::SetTopMost(ModIntro::TopMostDisabled, *this);
+    startup::ModIntro::SetTopMost(startup::ModIntro::TopMostDisabled, *this);
     unload();
 }
 
@@ -69,7 +71,7 @@ void frmSplash::showEvent(QShowEvent* event) {
 }
 
 void frmSplash::keyPressEvent(QKeyEvent* event) {
-    if (TextBox::characterCode(event) >= 0)
+    if (controls::TextBox::characterCode(event) >= 0)
         unload();
     else
         QWidget::keyPressEvent(event);
@@ -86,3 +88,5 @@ void frmSplash::closeEvent(QCloseEvent* event) {
     }
     event->accept();
 }
+
+}  // namespace startup

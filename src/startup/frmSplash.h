@@ -6,8 +6,12 @@
 #include <QWidget>
 #include <functional>
 
-class KeyedPicture;
 class QTimer;
+namespace controls {
+class KeyedPicture;
+}
+
+namespace startup {
 
 class frmSplash : public QWidget {
     Q_OBJECT
@@ -30,7 +34,9 @@ private:
     void unload();
 
     std::function<void()> showMainWindow_;
-    KeyedPicture* Image1 = nullptr;
+    controls::KeyedPicture* Image1 = nullptr;
     QTimer* trmIntro = nullptr;
     bool unloaded_ = false;
 };
+
+}  // namespace startup

@@ -15,6 +15,6 @@ int main(int argc, char* argv[]) {
     qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    appsetup::configure(app);
+    platform::configureApplication(app);
     return RUN_ALL_TESTS();
 }

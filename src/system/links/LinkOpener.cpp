@@ -2,6 +2,8 @@
 
 #include <QDesktopServices>
 
+namespace links {
+
 namespace {
 class DesktopLinkOpener : public LinkOpener {
 public:
@@ -13,3 +15,5 @@ LinkOpener& LinkOpener::desktop() {
     static DesktopLinkOpener opener;
     return opener;
 }
+
+}  // namespace links

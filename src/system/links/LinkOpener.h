@@ -3,6 +3,8 @@
 
 #include <QUrl>
 
+namespace links {
+
 class LinkOpener {
 public:
     virtual ~LinkOpener() = default;
@@ -12,3 +14,5 @@ public:
     // The desktop's handler (QDesktopServices).
     static LinkOpener& desktop();
 };
+
+}  // namespace links

@@ -13,7 +13,7 @@
 
 #include "system/facts/linux/LinuxSystemFacts.h"
 
-namespace facts {
+namespace session {
 
 namespace {
 
@@ -55,16 +55,16 @@ std::string DesktopSession::GetInfo(int lInfo) const {
     }
 }
 
-std::optional<Screen> DesktopSession::primaryScreen() const {
+std::optional<facts::Screen> DesktopSession::primaryScreen() const {
     const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
                                 ? QGuiApplication::primaryScreen()
                                 : nullptr;
     if (!screen) return std::nullopt;
     const QSize pixels = screen->geometry().size() * screen->devicePixelRatio();
-    return Screen{pixels.width(), pixels.height(), screen->depth(), 1};
+    return facts::Screen{pixels.width(), pixels.height(), screen->depth(), 1};
 }
 
-NumberSeparators DesktopSession::separators() const {
+facts::NumberSeparators DesktopSession::separators() const {
     const QLocale locale = QLocale::system();
     return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
 }
@@ -74,10 +74,10 @@ std::string DesktopSession::machineType() const {
     return uname(&names) == 0 ? names.machine : "";
 }
 
-SystemFacts& thisComputer() {
+facts::SystemFacts& thisComputer() {
     static const DesktopSession session;
-    static LinuxSystemFacts facts("/", session);
+    static facts::LinuxSystemFacts facts("/", session);
     return facts;
 }
 
-}  // namespace facts
+}  // namespace session

@@ -8,20 +8,20 @@
 #include "system/facts/Session.h"
 #include "system/facts/SystemFacts.h"
 
-namespace facts {
+namespace session {
 
-class DesktopSession : public Session {
+class DesktopSession : public facts::Session {
 public:
     std::string variable(const char* name) const override;
     std::string loginName() const override;
     std::string homeFolder() const override;
     std::string GetInfo(int lInfo) const override;
-    std::optional<Screen> primaryScreen() const override;
-    NumberSeparators separators() const override;
+    std::optional<facts::Screen> primaryScreen() const override;
+    facts::NumberSeparators separators() const override;
     std::string machineType() const override;
 };
 
 // The facts of this computer: its files under "/" and this desktop session.
-SystemFacts& thisComputer();
+facts::SystemFacts& thisComputer();
 
-}  // namespace facts
+}  // namespace session

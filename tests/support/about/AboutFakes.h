@@ -15,7 +15,7 @@
 #include "system/facts/SystemFacts.h"
 #include "system/links/LinkOpener.h"
 
-class RecordingMusic : public MusicSystem {
+class RecordingMusic : public music::MusicSystem {
 public:
     explicit RecordingMusic(int devices = 0) : devices_(devices) {}
     int deviceCount() override { return devices_; }
@@ -33,7 +33,7 @@ private:
     int devices_;
 };
 
-class RecordingLinks : public LinkOpener {
+class RecordingLinks : public links::LinkOpener {
 public:
     bool open(const QUrl& link) override {
         opened.push_back(link);
@@ -75,9 +75,9 @@ inline FakeSystemFacts& sharedFakeFacts() {
     return facts;
 }
 
-inline AboutContext fakeAboutContext(RecordingMusic& music, RecordingLinks& links,
+inline about::AboutContext fakeAboutContext(RecordingMusic& music, RecordingLinks& links,
                                      FakeSystemFacts& facts = sharedFakeFacts()) {
-    AboutContext context;
+    about::AboutContext context;
     context.music = &music;
     context.musicThread = [](music::MusicCall call) { call(); };  // in step with the test
     context.links = &links;

@@ -33,7 +33,7 @@ class AboutWindowFixture : public ::testing::Test {
 protected:
     void open(int devices = 0) {
         sound = std::make_unique<RecordingMusic>(devices);
-        about = std::make_unique<frmAbout>(fakeAboutContext(*sound, links, facts));
+        about = std::make_unique<about::frmAbout>(fakeAboutContext(*sound, links, facts));
         about->show();
         ASSERT_TRUE(activate(about.get()));
     }
@@ -41,13 +41,13 @@ protected:
     std::unique_ptr<RecordingMusic> sound;
     RecordingLinks links;
     FakeSystemFacts facts;
-    std::unique_ptr<frmAbout> about;
+    std::unique_ptr<about::frmAbout> about;
 
     // The window's controls, found by their names.
     QLabel* label(const char* name) const { return control<QLabel>(*about, QLatin1String(name)); }
-    ClickableLabel* link(const char* name) const { return control<ClickableLabel>(*about, QLatin1String(name)); }
-    SymbolButton* button(const char* name) const { return control<SymbolButton>(*about, QLatin1String(name)); }
-    TextBox* box(const char* name) const { return control<TextBox>(*about, QLatin1String(name)); }
+    controls::ClickableLabel* link(const char* name) const { return control<controls::ClickableLabel>(*about, QLatin1String(name)); }
+    about::SymbolButton* button(const char* name) const { return control<about::SymbolButton>(*about, QLatin1String(name)); }
+    controls::TextBox* box(const char* name) const { return control<controls::TextBox>(*about, QLatin1String(name)); }
     QWidget* widget(const char* name) const { return control<QWidget>(*about, QLatin1String(name)); }
     QTimer* timer(const char* name) const { return control<QTimer>(*about, QLatin1String(name)); }
     QLabel* torch(int frame) const { return control<QLabel>(*about, QStringLiteral("Anto%1").arg(frame)); }

@@ -22,7 +22,7 @@
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        window = std::make_unique<frmVelnora>();
+        window = std::make_unique<mainwindow::frmVelnora>();
         window->show();
         ASSERT_TRUE(activate(window.get()));
     }
@@ -30,14 +30,14 @@ protected:
         window->hide();
         window.reset();
     }
-    std::unique_ptr<frmVelnora> window;
+    std::unique_ptr<mainwindow::frmVelnora> window;
 
     // The window's controls, found by their names.
-    TextBox* pane(const char* name) const { return control<TextBox>(*window, QLatin1String(name)); }
+    controls::TextBox* pane(const char* name) const { return control<controls::TextBox>(*window, QLatin1String(name)); }
     QPushButton* button(const char* name) const { return control<QPushButton>(*window, QLatin1String(name)); }
     QGroupBox* frame(const char* name) const { return control<QGroupBox>(*window, QLatin1String(name)); }
     QAction* item(const char* name) const { return control<QAction>(*window, QLatin1String(name)); }
     QMenu* menu(const char* name) const { return control<QMenu>(*window, QLatin1String(name)); }
     QWidget* widget(const char* name) const { return control<QWidget>(*window, QLatin1String(name)); }
-    ClickableLabel* link(const char* name) const { return control<ClickableLabel>(*window, QLatin1String(name)); }
+    controls::ClickableLabel* link(const char* name) const { return control<controls::ClickableLabel>(*window, QLatin1String(name)); }
 };

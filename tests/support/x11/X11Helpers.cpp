@@ -153,7 +153,7 @@ KeyedWindowOnScreen::KeyedWindowOnScreen(QWidget& window, const QColor& backdrop
 int KeyedWindowOnScreen::keyColouredPixels() const {
     int count = 0;
     for (int y = 0; y < screen_.height(); ++y)
-        for (int x = 0; x < screen_.width(); ++x) count += screen_.pixel(x, y) == shapedwindow::KeyColour;
+        for (int x = 0; x < screen_.width(); ++x) count += screen_.pixel(x, y) == platform::KeyColour;
     return count;
 }
 
@@ -163,7 +163,7 @@ int KeyedWindowOnScreen::keyBlendedPixels() const {
         for (int x = 0; x < screen_.width(); ++x) {
             const QRgb pixel = screen_.pixel(x, y);
             const int red = qRed(pixel), green = qGreen(pixel), blue = qBlue(pixel);
-            count += pixel != shapedwindow::KeyColour && red > 120 && blue > 100 && green * 5 < std::min(red, blue) * 3;
+            count += pixel != platform::KeyColour && red > 120 && blue > 100 && green * 5 < std::min(red, blue) * 3;
         }
     return count;
 }
@@ -193,7 +193,7 @@ QString KeyedWindowOnScreen::describe(const QPoint& inWindow) const {
 QList<QPoint> KeyedWindowOnScreen::offThePicture(int most) const {
     const QRect area = screen_.rect() & drawn_.rect();
     const auto drawnKey = [&](int x, int y) {
-        return drawn_.rect().contains(x, y) && drawn_.pixel(x, y) == shapedwindow::KeyColour;
+        return drawn_.rect().contains(x, y) && drawn_.pixel(x, y) == platform::KeyColour;
     };
     QList<QPoint> off;
     for (int y = area.top(); y <= area.bottom() && off.size() < most; ++y) {

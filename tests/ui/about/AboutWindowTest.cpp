@@ -187,9 +187,9 @@ private:
 TEST(AboutWindowMusic, TheWindowOpensAtOnceWhileTheSoundSystemDoesNotAnswer) {
     SlowMusic music;
     RecordingLinks links;
-    AboutContext context = fakeAboutContext(music, links);
+    about::AboutContext context = fakeAboutContext(music, links);
     context.musicThread = {};  // the program's own music thread
-    frmAbout about(std::move(context));
+    about::frmAbout about(std::move(context));
     about.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
     ASSERT_TRUE(QTest::qWaitFor([&] { return music.asked.load(); }));
@@ -253,7 +253,7 @@ TEST_F(AboutWindowTest, PressesDragFromTheBackgroundLabelsIconBarAndTorchesOnly)
     };
     for (const auto& c : cases) {
         for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
-            QSignalSpy drags(about.get(), &frmAbout::dragStarted);
+            QSignalSpy drags(about.get(), &about::frmAbout::dragStarted);
             QTest::mousePress(c.target, button, {}, c.at);
             QTest::mouseRelease(c.target, button, {}, c.at);
             EXPECT_EQ(drags.count(), c.drags ? 1 : 0) << c.target->objectName().toStdString() << " " << button;
@@ -263,7 +263,7 @@ TEST_F(AboutWindowTest, PressesDragFromTheBackgroundLabelsIconBarAndTorchesOnly)
 
 TEST_F(AboutWindowTest, LinksGoToTheirTargetsThroughTheOpener) {
     open();
-    for (ClickableLabel* image : {link("imgCC"), link("imgDonar"), link("imgWeb"), link("imgCorreo")})
+    for (controls::ClickableLabel* image : {link("imgCC"), link("imgDonar"), link("imgWeb"), link("imgCorreo")})
         QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_EQ(links.opened.size(), 4u);
     EXPECT_EQ(links.opened[0].toString(), QStringLiteral("https://creativecommons.org/licenses/by-nc-nd/4.0/deed.es"));
@@ -293,7 +293,7 @@ TEST(SystemAboutBox, ShowsTheProgramTheSystemAndItsMemory) {
     machine.kernelRelease = "6.1.0-test";
     const facts::MemoryStatus memory{8ull << 30, 1234567ull * 1024, 0};
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));  // fixes the digit grouping
-    SystemAboutBox box(QIcon(QStringLiteral(":/velnora.ico")), machine, memory, 2027, nullptr);
+    about::SystemAboutBox box(QIcon(QStringLiteral(":/velnora.ico")), machine, memory, 2027, nullptr);
     QLocale::setDefault(QLocale::system());
     EXPECT_EQ(box.windowTitle(), QStringLiteral("Acerca de Velnora"));
     const auto* facts = box.findChild<QLabel*>(QStringLiteral("facts"));

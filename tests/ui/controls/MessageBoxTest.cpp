@@ -20,7 +20,7 @@ TEST(MessageBox, InformationHasSpanishOkButton) {
     ModalScript script;
     BoxSeen seen;
     script.answerBox(QStringLiteral("Aceptar"), &seen);
-    msgbox::information(nullptr, QStringLiteral("Texto <b>sin</b> formato"), QStringLiteral("Error!"));
+    controls::informationBox(nullptr, QStringLiteral("Texto <b>sin</b> formato"), QStringLiteral("Error!"));
     ASSERT_TRUE(seen.shown);
     EXPECT_EQ(seen.title, QStringLiteral("Error!"));
     EXPECT_EQ(seen.text, QStringLiteral("Texto <b>sin</b> formato"));
@@ -29,17 +29,17 @@ TEST(MessageBox, InformationHasSpanishOkButton) {
 }
 
 TEST(MessageBox, QuestionAnswersYesOrNoWithTheDefaultChosen) {
-    struct Case { QString click; msgbox::Answer defaultAnswer; msgbox::Answer expected; QString defaultText; };
+    struct Case { QString click; controls::Answer defaultAnswer; controls::Answer expected; QString defaultText; };
     const Case cases[] = {
-        {QStringLiteral("Sí"), msgbox::Answer::Yes, msgbox::Answer::Yes, QStringLiteral("Sí")},
-        {QStringLiteral("No"), msgbox::Answer::Yes, msgbox::Answer::No, QStringLiteral("Sí")},
-        {QStringLiteral("Sí"), msgbox::Answer::No, msgbox::Answer::Yes, QStringLiteral("No")},
+        {QStringLiteral("Sí"), controls::Answer::Yes, controls::Answer::Yes, QStringLiteral("Sí")},
+        {QStringLiteral("No"), controls::Answer::Yes, controls::Answer::No, QStringLiteral("Sí")},
+        {QStringLiteral("Sí"), controls::Answer::No, controls::Answer::Yes, QStringLiteral("No")},
     };
     for (const auto& c : cases) {
         ModalScript script;
         BoxSeen seen;
         script.answerBox(c.click, &seen);
-        const auto answer = msgbox::question(nullptr, QStringLiteral("¿Seguro?"), QStringLiteral("Confirmar"),
+        const auto answer = controls::questionBox(nullptr, QStringLiteral("¿Seguro?"), QStringLiteral("Confirmar"),
                                              c.defaultAnswer);
         ASSERT_TRUE(seen.shown);
         EXPECT_EQ(answer, c.expected);
@@ -121,7 +121,7 @@ ShownBox showInformation(const QString& text) {
         seen.copied = QGuiApplication::clipboard()->text();
         box.close();
     });
-    msgbox::information(nullptr, text, QStringLiteral("Error!"));
+    controls::informationBox(nullptr, text, QStringLiteral("Error!"));
     EXPECT_TRUE(script.finished());
     return seen;
 }
@@ -167,8 +167,8 @@ TEST(MessageBox, OneLineTextLooksAsAPlainBox) {
     {
         QMessageBox box(QMessageBox::Question, QStringLiteral("Salir"), text, QMessageBox::NoButton);
         box.setTextFormat(Qt::PlainText);
-        box.setDefaultButton(box.addButton(msgbox::YesText, QMessageBox::YesRole));
-        box.addButton(msgbox::NoText, QMessageBox::NoRole);
+        box.setDefaultButton(box.addButton(controls::YesText, QMessageBox::YesRole));
+        box.addButton(controls::NoText, QMessageBox::NoRole);
         box.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
         plain = box.grab().toImage();
@@ -179,7 +179,7 @@ TEST(MessageBox, OneLineTextLooksAsAPlainBox) {
         ours = box.grab().toImage();
         box.close();
     });
-    msgbox::question(nullptr, text, QStringLiteral("Salir"));
+    controls::questionBox(nullptr, text, QStringLiteral("Salir"));
     ASSERT_TRUE(script.finished());
     EXPECT_EQ(ours.size(), plain.size());
     EXPECT_EQ(ours, plain);

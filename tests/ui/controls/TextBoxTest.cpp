@@ -22,7 +22,7 @@
 #include "system/clipboard/ClipboardReader.h"
 
 TEST(TextBox, HoldsEveryByteAndShowsControlsAsPictures) {
-    TextBox box;
+    controls::TextBox box;
     const std::string text = allCodes() + "\r\n\r";
     box.setText(text);
     EXPECT_EQ(box.text(), text);
@@ -34,7 +34,7 @@ TEST(TextBox, HoldsEveryByteAndShowsControlsAsPictures) {
 }
 
 TEST(TextBox, CopyThenPasteGivesTheSameBytes) {
-    TextBox from, to;
+    controls::TextBox from, to;
     const std::string text = allCodes() + "\r\nfin\r\n" + allCodes();
     from.setText(text);
     from.selectAll();
@@ -45,7 +45,7 @@ TEST(TextBox, CopyThenPasteGivesTheSameBytes) {
 }
 
 TEST(TextBox, MaxLengthStopsTypingPastingAndSetText) {
-    TextBox box;
+    controls::TextBox box;
     box.setMaxLength(10);
     box.setText("123456789");
     box.moveCursor(QTextCursor::End);
@@ -95,7 +95,7 @@ TEST(TextBox, ALongPasteGivesTheStartOfTheWholeTextsBytes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TextBox box;
+        controls::TextBox box;
         box.setMaxLength(7001);
         QApplication::clipboard()->setText(c.unit.repeated(c.units));
         box.paste();
@@ -104,7 +104,7 @@ TEST(TextBox, ALongPasteGivesTheStartOfTheWholeTextsBytes) {
 }
 
 TEST(TextBox, CaretAndSelectionCountLineBreaksAsTwo) {
-    TextBox box;
+    controls::TextBox box;
     box.setText("ab\r\ncd\r\n\r\nef");
     box.setSelStart(4);  // just after the first line break
     EXPECT_EQ(box.selStart(), 4);
@@ -126,8 +126,8 @@ TEST(TextBox, CaretAndSelectionCountLineBreaksAsTwo) {
 }
 
 TEST(TextBox, ChangeFiresForEveryKindOfChange) {
-    TextBox box;
-    QSignalSpy spy(&box, &TextBox::Change);
+    controls::TextBox box;
+    QSignalSpy spy(&box, &controls::TextBox::Change);
 
     box.setText("uno");
     EXPECT_EQ(spy.count(), 1);
@@ -156,10 +156,10 @@ TEST(TextBox, ChangeFiresForEveryKindOfChange) {
 }
 
 TEST(TextBox, KeyPressSeesCharacterCodesAndCanCancel) {
-    TextBox box;
+    controls::TextBox box;
     std::vector<int> seen;
     std::vector<int> cancel;
-    QObject::connect(&box, &TextBox::KeyPress, [&](int& code) {
+    QObject::connect(&box, &controls::TextBox::KeyPress, [&](int& code) {
         seen.push_back(code);
         for (int c : cancel)
             if (c == code) code = 0;
@@ -191,15 +191,15 @@ TEST(TextBox, KeyPressSeesCharacterCodesAndCanCancel) {
 }
 
 TEST(TextBox, TypedCharactersOutsideTheCodePageBecomeQuestionMarks) {
-    TextBox box;
+    controls::TextBox box;
     typeText(&box, QStringLiteral("añΩ€"));
     EXPECT_EQ(box.text(), "a\xF1?\x80");
 }
 
 TEST(TextBox, TabMovesTheFocusInsteadOfTyping) {
     QWidget window;
-    auto* first = new TextBox(&window);
-    auto* second = new TextBox(&window);
+    auto* first = new controls::TextBox(&window);
+    auto* second = new controls::TextBox(&window);
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(first);
     layout->addWidget(second);
@@ -223,7 +223,7 @@ TEST(TextBox, TabMovesTheFocusInsteadOfTyping) {
 // As a Windows text box: undo takes back the user's own edits, never a text the program set, and
 // no text the program set is kept for it.
 TEST(TextBox, UndoKeepsNoTextThatTheProgramSet) {
-    TextBox box;
+    controls::TextBox box;
     box.show();
     box.setText("primero");
     box.setText("segundo");
@@ -240,7 +240,7 @@ TEST(TextBox, UndoKeepsNoTextThatTheProgramSet) {
 }
 
 TEST(TextBox, LockedBoxTakesNoInputButCanBeSetAndCopied) {
-    TextBox box;
+    controls::TextBox box;
     box.setLocked(true);
     box.setText("fijo");
     typeText(&box, QStringLiteral("x"));
@@ -257,19 +257,19 @@ TEST(TextBox, LockedBoxTakesNoInputButCanBeSetAndCopied) {
 TEST(TextBox, APasteAnsweredAfterItsBoxHasGoneOrWasLockedDoesNothing) {
     FakeClipboardReader owner;
     {
-        TextBox box;
+        controls::TextBox box;
         box.paste();
         ASSERT_EQ(owner.requests.size(), 1u);
     }
     owner.answerText(QStringLiteral("tarde"));
     EXPECT_FALSE(clipboard::pending());
 
-    TextBox locked;
+    controls::TextBox locked;
     locked.setLocked(true);
     locked.paste();
     EXPECT_EQ(owner.requests.size(), 1u);
 
-    TextBox box;
+    controls::TextBox box;
     box.paste();
     EXPECT_EQ(owner.requests.size(), 2u);
     owner.answerText(QStringLiteral("a tiempo"));

@@ -116,7 +116,7 @@ TEST_F(MainWindowTest, SelectButtonsSelectTheWholePane) {
 // While the clipboard's owner has not answered yet.
 
 TEST_F(MainWindowTest, EachPasteAsksOnceAndTheTextGoesWhereTheSelectionIsWhenItComes) {
-    TextBox* source = pane("txtOrigen");
+    controls::TextBox* source = pane("txtOrigen");
     struct Way {
         const char* name;
         std::function<void()> paste;
@@ -136,7 +136,7 @@ TEST_F(MainWindowTest, EachPasteAsksOnceAndTheTextGoesWhereTheSelectionIsWhenItC
         source->setText("ab");
         source->setSelStart(1);
         pane("txtResultado")->setText("");
-        QSignalSpy changes(source, &TextBox::Change);
+        QSignalSpy changes(source, &controls::TextBox::Change);
 
         way.paste();
         way.paste();  // dropped: the first read is pending
@@ -169,7 +169,7 @@ TEST_F(MainWindowTest, AnswerWithoutTextDeletesTheSelectionOnlyForPegarAndAnAnsw
         std::string before;  // bytes 1 and 2 selected
         std::string after;
     };
-    TextBox* result = pane("txtResultado");
+    controls::TextBox* result = pane("txtResultado");
     const auto pegar = [&] { button("cmdPegar2")->click(); };
     const auto ctrlV = [&] { typeKey(result, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier); };
     const Case cases[] = {
@@ -245,7 +245,7 @@ TEST_F(MainWindowTest, ResultCutDeletesAtOnceAndSetsTheClipboardWhenTheOtherForm
         SCOPED_TRACE(c.what);
         FakeClipboardReader owner;
         QApplication::clipboard()->setText(QStringLiteral("antes"));
-        TextBox* result = pane("txtResultado");
+        controls::TextBox* result = pane("txtResultado");
         result->setText("x\r\ny");
         result->selectAll();
         button("cmdCortar2")->click();

@@ -179,7 +179,7 @@ TEST_F(FileCommandsTest, FileSystemFailuresAreToldAndThePaneKeepsItsText) {
 namespace {
 
 // Drops `data` on the middle of a pane, as a drag from another program ends.
-void dropOn(TextBox* pane, QMimeData* data) {
+void dropOn(controls::TextBox* pane, QMimeData* data) {
     const QPointF middle = QRectF(pane->viewport()->rect()).center();
     QDragEnterEvent enter(middle.toPoint(), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(pane->viewport(), &enter);

@@ -40,7 +40,7 @@ TEST_F(MainWindowTest, EnterPressesTheFocusedCommandButton) {
 }
 
 TEST(MainWindowPlacement, IsLaidOutAndCentredBeforeItIsFirstShown) {
-    frmVelnora window;
+    mainwindow::frmVelnora window;
     const QRect beforeShowing = window.geometry();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

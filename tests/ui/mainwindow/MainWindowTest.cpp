@@ -92,7 +92,7 @@ TEST_F(MainWindowTest, TypingLimitRefusesEveryCharacterKeyButBackspace) {
         {Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier},
         {Qt::Key_X, QStringLiteral("\x18"), Qt::ControlModifier},
     };
-    TextBox* result = pane("txtResultado");
+    controls::TextBox* result = pane("txtResultado");
     result->setFocus();
 
     result->setText(std::string(6999, 'a'));
@@ -162,7 +162,7 @@ TEST_F(MainWindowTest, EveryWayOfClosingAsksAndOnlyYesCloses) {
 }
 
 TEST_F(MainWindowTest, EmptyPanesAreRefusedWithTheirMessageAndFocus) {
-    struct Case { QPushButton* button; TextBox* pane; QString text; };
+    struct Case { QPushButton* button; controls::TextBox* pane; QString text; };
     const Case cases[] = {
         {button("cmdEncriptar"), pane("txtOrigen"), QStringLiteral("La casilla de Texto Original no puede estar en blanco")},
         {button("cmdDesencriptar"), pane("txtResultado"),
@@ -193,8 +193,8 @@ TEST_F(MainWindowTest, EncryptAndDecryptWriteTheOtherPaneEmptiedFirst) {
     pane("txtOrigen")->setText(plain);
     pane("txtResultado")->setText("viejo");
 
-    QSignalSpy resultChanges(pane("txtResultado"), &TextBox::Change);
-    QSignalSpy sourceChanges(pane("txtOrigen"), &TextBox::Change);
+    QSignalSpy resultChanges(pane("txtResultado"), &controls::TextBox::Change);
+    QSignalSpy sourceChanges(pane("txtOrigen"), &controls::TextBox::Change);
     button("cmdEncriptar")->click();
     EXPECT_EQ(pane("txtResultado")->text(), cipher::encryptText(plain));
     EXPECT_EQ(resultChanges.count(), 2);  // emptied, then filled

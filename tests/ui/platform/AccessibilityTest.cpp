@@ -31,8 +31,8 @@ TEST(Accessibility, DecorationsStayOutHoweverEarlyTheWindowWasAskedFor) {
         }
         auto* icon = new QLabel(panel);
         auto* copy = new QPushButton(QStringLiteral("Copiar"), panel);
-        accessibility::setDecorative(*torch);
-        accessibility::setDecorative(*icon);
+        platform::setDecorative(*torch);
+        platform::setDecorative(*icon);
 
         const std::vector<AccessibleNode> tree = accessibleTree(&dialog);
         std::vector<QObject*> heard;
@@ -54,5 +54,5 @@ TEST(Accessibility, CaptionsAreReadWithoutTheirAccessKeyMarkers) {
         {"&Encriptar", "Encriptar"}, {"&C&ortar", "Cortar"}, {"Guardar texto &Encriptado", "Guardar texto Encriptado"},
         {"Sal && pimienta", "Sal & pimienta"}, {"fin&", "fin"}, {"", ""}};
     for (const auto& [caption, read] : cases)
-        EXPECT_EQ(accessibility::withoutMarkers(QString::fromUtf8(caption)), QString::fromUtf8(read)) << caption;
+        EXPECT_EQ(platform::withoutAccessKeyMarkers(QString::fromUtf8(caption)), QString::fromUtf8(read)) << caption;
 }

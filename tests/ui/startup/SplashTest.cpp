@@ -19,18 +19,18 @@ namespace {
 class SplashTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ModIntro::setTopMostAction([this](QWidget&, bool on) { events.push_back(on ? "topmost" : "normal"); });
+        startup::ModIntro::setTopMostAction([this](QWidget&, bool on) { events.push_back(on ? "topmost" : "normal"); });
     }
     void TearDown() override {
-        ModIntro::setTopMostAction({});
+        startup::ModIntro::setTopMostAction({});
         delete splash.data();
     }
     void openSplash() {
-        splash = new frmSplash([this] { events.push_back("main shown"); });
+        splash = new startup::frmSplash([this] { events.push_back("main shown"); });
         splash->show();
     }
     std::vector<std::string> events;
-    QPointer<frmSplash> splash;
+    QPointer<startup::frmSplash> splash;
 };
 
 }  // namespace
@@ -100,10 +100,10 @@ TEST_F(SplashTest, ClicksDoNothingAndTheSplashClosesOnce) {
 
 TEST(SetTopMost, OnlyTheExactWordsAct) {
     std::vector<bool> calls;
-    ModIntro::setTopMostAction([&](QWidget&, bool on) { calls.push_back(on); });
+    startup::ModIntro::setTopMostAction([&](QWidget&, bool on) { calls.push_back(on); });
     QWidget window;
     for (const char* word : {"Enabled", "Disabled", "enabled", "ENABLED", "Disabled ", "", "Activado"})
-        ModIntro::SetTopMost(QString::fromUtf8(word), window);
-    ModIntro::setTopMostAction({});
+        startup::ModIntro::SetTopMost(QString::fromUtf8(word), window);
+    startup::ModIntro::setTopMostAction({});
     EXPECT_EQ(calls, (std::vector<bool>{true, false}));
 }

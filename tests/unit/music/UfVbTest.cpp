@@ -20,13 +20,13 @@ void useSdlAudioDriver(const char* name) { setenv("SDL_AUDIODRIVER", name, 1); }
 
 TEST(UfVb, WithASoundDeviceTheTuneStartsPausesResumesAndStops) {
     useSdlAudioDriver("dummy");
-    EXPECT_EQ(uF_vb::SoundDeviceCount(), 1);
-    EXPECT_NE(uF_vb::PlayTune(music::TuneResourceId, 0, 0), 0u);
-    uF_vb::PauseTune();
-    uF_vb::ResumeTune();
-    EXPECT_NE(uF_vb::PlayTune(music::TuneResourceId, 0, 0), 0u) << "a new start while playing";
-    EXPECT_EQ(uF_vb::PlayTune(0, 0, 0), 0u);
-    EXPECT_EQ(uF_vb::PlayTune(0, 0, 0), 0u) << "a stop when idle";
+    EXPECT_EQ(music::uF_vb::SoundDeviceCount(), 1);
+    EXPECT_NE(music::uF_vb::PlayTune(music::TuneResourceId, 0, 0), 0u);
+    music::uF_vb::PauseTune();
+    music::uF_vb::ResumeTune();
+    EXPECT_NE(music::uF_vb::PlayTune(music::TuneResourceId, 0, 0), 0u) << "a new start while playing";
+    EXPECT_EQ(music::uF_vb::PlayTune(0, 0, 0), 0u);
+    EXPECT_EQ(music::uF_vb::PlayTune(0, 0, 0), 0u) << "a stop when idle";
 }
 
 TEST(UfVb, WithoutASoundDeviceNothingStartsAndNothingIsPrinted) {
@@ -38,11 +38,11 @@ TEST(UfVb, WithoutASoundDeviceNothingStartsAndNothingIsPrinted) {
 
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();
-    const int devices = uF_vb::SoundDeviceCount();
-    const std::uint32_t started = uF_vb::PlayTune(music::TuneResourceId, 0, 0);
-    uF_vb::PauseTune();
-    uF_vb::ResumeTune();
-    const std::uint32_t stopped = uF_vb::PlayTune(0, 0, 0);
+    const int devices = music::uF_vb::SoundDeviceCount();
+    const std::uint32_t started = music::uF_vb::PlayTune(music::TuneResourceId, 0, 0);
+    music::uF_vb::PauseTune();
+    music::uF_vb::ResumeTune();
+    const std::uint32_t stopped = music::uF_vb::PlayTune(0, 0, 0);
     const std::string printed = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(devices, 0);

@@ -16,5 +16,5 @@ TEST(Centring, OffsetIsTheRoundedDifferenceHalvedTowardZero) {
         {7200, 7200, 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(centring::centredOffset(c.screen, c.window), c.offset) << c.screen << " - " << c.window;
+        EXPECT_EQ(platform::centredOffset(c.screen, c.window), c.offset) << c.screen << " - " << c.window;
 }

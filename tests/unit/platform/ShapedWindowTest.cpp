@@ -15,7 +15,7 @@
 #include "controls/KeyedPicture.h"
 #include "platform/ShapedWindow.h"
 
-using shapedwindow::KeyColour;
+using platform::KeyColour;
 
 namespace {
 
@@ -54,7 +54,7 @@ TEST(ShapedWindow, ALogicalRectangleCoversEveryDevicePixelItTouches) {
         {QRect(4, 4, 4, 4), 1.25, QRect(5, 5, 5, 5)},   // 5 to 10: whole pixels
     };
     for (const auto& c : cases)
-        EXPECT_EQ(shapedwindow::devicePixelsOf(c.logical, c.ratio), c.device) << c.ratio;
+        EXPECT_EQ(platform::devicePixelsOf(c.logical, c.ratio), c.device) << c.ratio;
 }
 
 TEST(ShapedWindow, ShownPixelsAreEveryPixelNotTheKeyColourInQRegionsOwnBands) {
@@ -66,14 +66,14 @@ TEST(ShapedWindow, ShownPixelsAreEveryPixelNotTheKeyColourInQRegionsOwnBands) {
         painter.fillRect(image.rect(), QColor(254, 0, 255));  // one step from the key colour
     }
     // Equal regions have the same rectangles: the built region is as compact as QRegion's own.
-    EXPECT_EQ(shapedwindow::shownPixels(image, image.rect()), shape);
-    EXPECT_EQ(shapedwindow::shownPixels(image, QRect(0, 0, 10, 20)), shape & QRect(0, 0, 10, 20));
-    EXPECT_EQ(shapedwindow::shownPixels(keyed(QSize(8, 8)), QRect(0, 0, 8, 8)), QRegion());
+    EXPECT_EQ(platform::shownPixels(image, image.rect()), shape);
+    EXPECT_EQ(platform::shownPixels(image, QRect(0, 0, 10, 20)), shape & QRect(0, 0, 10, 20));
+    EXPECT_EQ(platform::shownPixels(keyed(QSize(8, 8)), QRect(0, 0, 8, 8)), QRegion());
 
     // A plain rectangle is one rectangle, however many rows it has.
     QImage block = keyed(QSize(40, 300));
     block.fill(Qt::white);
-    EXPECT_EQ(shapedwindow::shownPixels(block, block.rect()).rectCount(), 1);
+    EXPECT_EQ(platform::shownPixels(block, block.rect()).rectCount(), 1);
 }
 
 // Qt turns a logical mask into device pixels rectangle by rectangle, rounding each one's edges on
@@ -82,20 +82,20 @@ TEST(ShapedWindow, ShownPixelsAreEveryPixelNotTheKeyColourInQRegionsOwnBands) {
 TEST(ShapedWindow, TheLogicalMaskNeverShowsADevicePixelOutsideTheShape) {
     const QRegion device = awkwardShape();
     for (const qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
-        const QRegion logical = shapedwindow::logicalInside(device, ratio);
+        const QRegion logical = platform::logicalInside(device, ratio);
         EXPECT_FALSE(logical.isEmpty()) << ratio;
         for (const QRect& r : logical) {
             const QRect rounded = QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio).toRect();
             EXPECT_EQ(QRegion(rounded) - device, QRegion()) << ratio << " " << r.x() << "," << r.y() << " "
                                                             << r.width() << "x" << r.height();
-            EXPECT_EQ(QRegion(shapedwindow::devicePixelsOf(r, ratio)) - device, QRegion()) << ratio;
+            EXPECT_EQ(QRegion(platform::devicePixelsOf(r, ratio)) - device, QRegion()) << ratio;
         }
     }
-    EXPECT_EQ(shapedwindow::logicalInside(device, 1.0), device);
+    EXPECT_EQ(platform::logicalInside(device, 1.0), device);
     // Each logical pixel whose device pixels are all shown is kept.
-    EXPECT_EQ(shapedwindow::logicalInside(QRegion(0, 0, 4, 4), 2.0), QRegion(0, 0, 2, 2));
-    EXPECT_EQ(shapedwindow::logicalInside(QRegion(1, 0, 4, 4), 2.0), QRegion(1, 0, 1, 2));
-    EXPECT_EQ(shapedwindow::logicalInside(QRegion(0, 0, 3, 3), 1.5), QRegion(0, 0, 2, 2));
+    EXPECT_EQ(platform::logicalInside(QRegion(0, 0, 4, 4), 2.0), QRegion(0, 0, 2, 2));
+    EXPECT_EQ(platform::logicalInside(QRegion(1, 0, 4, 4), 2.0), QRegion(1, 0, 1, 2));
+    EXPECT_EQ(platform::logicalInside(QRegion(0, 0, 3, 3), 1.5), QRegion(0, 0, 2, 2));
 }
 
 TEST(KeyedPicture, ResizedPicturesHaveOnlyClearOrOpaquePixelsInTheirOwnColours) {
@@ -110,7 +110,7 @@ TEST(KeyedPicture, ResizedPicturesHaveOnlyClearOrOpaquePixelsInTheirOwnColours) 
         painter.drawEllipse(QRectF(4.5, 4.5, 30, 30));
     }
     for (const QSize size : {QSize(30, 30), QSize(50, 50), QSize(25, 33)}) {
-        const QImage hard = KeyedPicture::hardEdged(disc, size);
+        const QImage hard = controls::KeyedPicture::hardEdged(disc, size);
         ASSERT_EQ(hard.size(), size);
         int opaque = 0;
         for (int y = 0; y < hard.height(); ++y)
@@ -128,7 +128,7 @@ TEST(KeyedPicture, ResizedPicturesHaveOnlyClearOrOpaquePixelsInTheirOwnColours) 
     stripe.setPixel(0, 0, qRgb(20, 200, 40));
     stripe.setPixel(1, 0, qRgb(20, 200, 40));
     stripe.setPixel(2, 0, qRgba(0, 0, 0, 0));
-    EXPECT_TRUE(opaqueIn(KeyedPicture::hardEdged(stripe, QSize(1, 1)).pixel(0, 0), qRgb(20, 200, 40)));
+    EXPECT_TRUE(opaqueIn(controls::KeyedPicture::hardEdged(stripe, QSize(1, 1)).pixel(0, 0), qRgb(20, 200, 40)));
     stripe.setPixel(1, 0, qRgba(0, 0, 0, 0));
-    EXPECT_EQ(qAlpha(KeyedPicture::hardEdged(stripe, QSize(1, 1)).pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(controls::KeyedPicture::hardEdged(stripe, QSize(1, 1)).pixel(0, 0)), 0);
 }

@@ -17,15 +17,15 @@ TEST(StartMessage, SaysWhatIsMissingAndHowToStartWithoutADisplay) {
                         "definido); active XWayland en su escritorio o inicie una sesión X11.")},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(appsetup::displayProblem({c.display, c.opens, c.wayland}, QStringLiteral("velnora")), c.message)
+        EXPECT_EQ(platform::displayProblem({c.display, c.opens, c.wayland}, QStringLiteral("velnora")), c.message)
             << c.display.toStdString() << c.wayland;
 }
 
 TEST(StartMessage, NamesTheRunScriptOnlyForAProgramInItsBuildFolder) {
-    EXPECT_EQ(appsetup::startCommand(QStringLiteral("/usr/bin/velnora"), QStringLiteral("velnora")),
+    EXPECT_EQ(platform::startCommand(QStringLiteral("/usr/bin/velnora"), QStringLiteral("velnora")),
               QStringLiteral("velnora"));
-    EXPECT_EQ(appsetup::startCommand(QStringLiteral("/opt/velnora/bin/velnora"), QStringLiteral("/opt/velnora/bin/velnora")),
-              QStringLiteral("/opt/velnora/bin/velnora"));
-    EXPECT_EQ(appsetup::startCommand(QStringLiteral(VELNORA_BUILD_DIR "/src/app/velnora"), QStringLiteral("./velnora")),
+    const QString installed = QStringLiteral("/opt/velnora/bin/velnora");
+    EXPECT_EQ(platform::startCommand(installed, installed), installed);
+    EXPECT_EQ(platform::startCommand(QStringLiteral(VELNORA_BUILD_DIR "/src/app/velnora"), QStringLiteral("./velnora")),
               QStringLiteral(VELNORA_SOURCE_DIR "/scripts/run"));
 }

@@ -46,9 +46,9 @@ long heapInUseKiB() {
 
 // One showing of the window with the program's own music system, until it has been painted.
 void openAndClose(RecordingLinks& links) {
-    AboutContext context;  // the standard music system: the tune plays on the disk driver
+    about::AboutContext context;  // the standard music system: the tune plays on the disk driver
     context.links = &links;
-    frmAbout about(std::move(context));
+    about::frmAbout about(std::move(context));
     about.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
     QApplication::processEvents();
@@ -96,13 +96,13 @@ TEST(AboutSoak, ThreeHundredOpeningsAndTwoHundredToggles) {
     (void)heapAfter100;
 #endif
 
-    AboutContext context;
+    about::AboutContext context;
     context.links = &links;
-    frmAbout about(std::move(context));
+    about::frmAbout about(std::move(context));
     about.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
     ASSERT_TRUE(QTest::qWaitFor([&] { return about.SoundDeviceCount > 0; })) << "the disk driver is a device";
-    auto* music = control<SymbolButton>(about, QStringLiteral("cmdSound"));
+    auto* music = control<about::SymbolButton>(about, QStringLiteral("cmdSound"));
     for (int toggle = 0; toggle < 200; ++toggle) {
         music->click();
         QApplication::processEvents();

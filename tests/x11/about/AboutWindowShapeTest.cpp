@@ -30,7 +30,7 @@ protected:
     GreenBackdrop below;
     RecordingMusic sound;
     RecordingLinks links;
-    frmAbout about{fakeAboutContext(sound, links)};
+    about::frmAbout about{fakeAboutContext(sound, links)};
 };
 
 }  // namespace
@@ -68,7 +68,7 @@ TEST_F(AboutWindowOnScreen, ShowsNoKeyColourAndItsShapeFollowsThePicture) {
 // Each tick changes the torches' shape: the screen must show no key colour at any moment, so it is
 // looked at as soon as the tick returns, before the program handles any other event.
 TEST_F(AboutWindowOnScreen, TorchTicksNeverShowTheKeyColour) {
-    for (int tick = 0; tick < 2 * frmAbout::TorchFrames; ++tick) {
+    for (int tick = 0; tick < 2 * about::frmAbout::TorchFrames; ++tick) {
         about.tmrImg_Timer();
         EXPECT_EQ(KeyedWindowOnScreen(about, Qt::green).keyColouredPixels(), 0) << "tick " << tick;
     }

@@ -13,12 +13,12 @@
 TEST(TextBoxKeys, RealKeysGiveTheirCharacterCodes) {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
-    auto* box = new TextBox(&window);
-    auto* next = new TextBox(&window);
+    auto* box = new controls::TextBox(&window);
+    auto* next = new controls::TextBox(&window);
     layout->addWidget(box);
     layout->addWidget(next);
     std::vector<int> codes;
-    QObject::connect(box, &TextBox::KeyPress, [&](int& code) {
+    QObject::connect(box, &controls::TextBox::KeyPress, [&](int& code) {
         codes.push_back(code);
         if (code == 3) code = 0;  // refuse Ctrl+C
     });

@@ -38,7 +38,7 @@ namespace {
 class ClipboardOnScreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        window = std::make_unique<frmVelnora>();
+        window = std::make_unique<mainwindow::frmVelnora>();
         ASSERT_TRUE(showAndWaitUntilActive(window.get()));
         ASSERT_TRUE(waitUntil([&] { return pane("txtOrigen")->hasFocus(); }));
     }
@@ -55,12 +55,12 @@ protected:
         clipboard::setReader(reader.get());
     }
 
-    TextBox* pane(const char* name) const { return control<TextBox>(*window, QLatin1String(name)); }
+    controls::TextBox* pane(const char* name) const { return control<controls::TextBox>(*window, QLatin1String(name)); }
     QPushButton* button(const char* name) const { return control<QPushButton>(*window, QLatin1String(name)); }
 
     // Right-clicks the pane through the server and chooses the context menu's "Pegar" once the menu
     // is open (from a timer: the menu runs its own loop until it closes).
-    bool pasteFromContextMenu(TextBox* pane) {
+    bool pasteFromContextMenu(controls::TextBox* pane) {
         auto* chooser = new QTimer(window.get());
         QObject::connect(chooser, &QTimer::timeout, chooser, [chooser] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -80,7 +80,7 @@ protected:
                        QStringList{QStringLiteral("click"), QString::number(button)});
     }
 
-    std::unique_ptr<frmVelnora> window;
+    std::unique_ptr<mainwindow::frmVelnora> window;
     std::unique_ptr<clipboard::SystemClipboardReader> reader;
 };
 
@@ -105,7 +105,7 @@ TEST_F(ClipboardOnScreen, ASilentOwnerIsAskedOnceAndTheWindowGoesOnTakingKeys) {
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
         readWithSilence(1h);
-        TextBox* source = pane("txtOrigen");
+        controls::TextBox* source = pane("txtOrigen");
         source->setText("ab");
         source->moveCursor(QTextCursor::End);
         SelectionOwner owner(way.selection, {{"UTF8_STRING", "nunca"}}, {.silent = true});
@@ -154,7 +154,7 @@ TEST_F(ClipboardOnScreen, WhatTheOwnerGivesArrivesInThePane) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TextBox* source = pane("txtOrigen");
+        controls::TextBox* source = pane("txtOrigen");
         source->setText("ab");
         source->moveCursor(QTextCursor::End);
         SelectionOwner owner("CLIPBOARD", {{"UTF8_STRING", c.utf8}});
@@ -166,7 +166,7 @@ TEST_F(ClipboardOnScreen, WhatTheOwnerGivesArrivesInThePane) {
 
 TEST_F(ClipboardOnScreen, ASilentOwnerEndsInTheErrorBoxWithNothingPasted) {
     readWithSilence(300ms);
-    TextBox* source = pane("txtOrigen");
+    controls::TextBox* source = pane("txtOrigen");
     source->setText("ab");
     source->selectAll();
     SelectionOwner owner("CLIPBOARD", {{"UTF8_STRING", "nunca"}}, {.silent = true});
@@ -184,7 +184,7 @@ TEST_F(ClipboardOnScreen, ASilentOwnerEndsInTheErrorBoxWithNothingPasted) {
 }
 
 TEST_F(ClipboardOnScreen, TheProgramsOwnContentIsPastedAtOnce) {
-    TextBox* source = pane("txtOrigen");
+    controls::TextBox* source = pane("txtOrigen");
     source->setText("ab");
     source->selectAll();
     button("cmdCopiar")->click();
@@ -200,7 +200,7 @@ TEST_F(ClipboardOnScreen, TheProgramsOwnContentIsPastedAtOnce) {
 // program's, so the paste waits on that program off the window's thread and pastes nothing old.
 TEST_F(ClipboardOnScreen, AClipboardTakenBeforeQtKnowsIsReadFromItsNewOwner) {
     readWithSilence(1h);
-    TextBox* source = pane("txtOrigen");
+    controls::TextBox* source = pane("txtOrigen");
     source->setText("ab");
     source->selectAll();
     button("cmdCopiar")->click();
@@ -220,7 +220,7 @@ TEST_F(ClipboardOnScreen, ResultCutKeepsTheOwnersOtherFormats) {
                                        {"image/png", "no es una imagen"},
                                        {"application/x-velnora-test", "datos"}});
     ASSERT_TRUE(owner.owns());
-    TextBox* result = pane("txtResultado");
+    controls::TextBox* result = pane("txtResultado");
     result->setText("x\r\ny");
     result->selectAll();
     button("cmdCortar2")->click();

@@ -39,10 +39,10 @@ void typeThroughServer(QWidget& window, const QString& text) {
 
 TEST(MainWindowOnScreen, AfterEachSaveTheWindowAndThePaneHaveTheKeyboardAgain) {
     QTemporaryDir folder;
-    frmVelnora window;
+    mainwindow::frmVelnora window;
     window.setSaveFolderFacts([&] { return textfiles::SaveFolderFacts{folder.path(), true, folder.path()}; });
     ASSERT_TRUE(showAndWaitUntilActive(&window));
-    TextBox* source = control<TextBox>(window, QStringLiteral("txtOrigen"));
+    controls::TextBox* source = control<controls::TextBox>(window, QStringLiteral("txtOrigen"));
     source->setText("texto");
     ASSERT_TRUE(source->hasFocus());
 
@@ -65,7 +65,7 @@ TEST(MainWindowOnScreen, AfterEachSaveTheWindowAndThePaneHaveTheKeyboardAgain) {
 // Run on a server without a window manager (see CMakeLists.txt): nobody moves the window after
 // the program has placed it.
 TEST(MainWindowWithoutWindowManager, AppearsCentredForItsOwnSize) {
-    frmVelnora window;
+    mainwindow::frmVelnora window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QRect screen = QApplication::primaryScreen()->geometry();

@@ -22,8 +22,8 @@ namespace {
 class SplashWindowTest : public ::testing::Test {
 protected:
     void openSplash() {
-        splash = new frmSplash([this] {
-            mainWindow = std::make_unique<frmVelnora>();
+        splash = new startup::frmSplash([this] {
+            mainWindow = std::make_unique<mainwindow::frmVelnora>();
             mainWindow->show();
         });
         ASSERT_TRUE(showAndWaitUntilActive(splash));
@@ -35,8 +35,8 @@ protected:
             mainWindow.reset();
         }
     }
-    QPointer<frmSplash> splash;
-    std::unique_ptr<frmVelnora> mainWindow;
+    QPointer<startup::frmSplash> splash;
+    std::unique_ptr<mainwindow::frmVelnora> mainWindow;
 };
 
 }  // namespace
