@@ -62,7 +62,7 @@ static void PasteTenMegabytesIntoAPane(benchmark::State& state) {
         pane.setText("");
         QKeyEvent ctrlV(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
         QCoreApplication::sendEvent(&pane, &ctrlV);
-        while (clipboard::pending()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        while (pane.clipboardReader().pending()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         if (pane.text().size() != 7000) {
             state.SkipWithError("the pane was not filled");
             break;

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "about/AboutTexts.h"
+#include "controls/ButtonTexts.h"
 #include "version/Version.h"
 
 namespace about {
@@ -21,7 +22,6 @@ namespace {
 const QString KernelPrefix = QStringLiteral("Versión del núcleo ");
 const QString MemoryPrefix = QStringLiteral("Memoria física disponible: ");
 const QString MemorySuffix = QStringLiteral(" KB");
-const QString OkCaption = QStringLiteral("Aceptar");
 }  // namespace
 
 SystemAboutBox::SystemAboutBox(const QIcon& icon, const facts::MachineFacts& machine, const facts::MemoryStatus& memory, int year,
@@ -48,7 +48,7 @@ SystemAboutBox::SystemAboutBox(const QIcon& icon, const facts::MachineFacts& mac
     text->setTextFormat(Qt::PlainText);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(OkCaption, QDialogButtonBox::AcceptRole);
+    QPushButton* ok = buttons->addButton(controls::OkText, QDialogButtonBox::AcceptRole);
     ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 

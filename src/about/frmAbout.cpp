@@ -9,8 +9,10 @@
 #include <QFrame>
 #include <QImage>
 #include <QLatin1String>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPalette>
 #include <QPushButton>
 #include <QRect>
@@ -26,6 +28,7 @@
 #include "about/AboutTexts.h"
 #include "about/SymbolButton.h"
 #include "about/SystemAboutBox.h"
+#include "controls/ButtonTexts.h"
 #include "controls/ClickableLabel.h"
 #include "controls/KeyedPicture.h"
 #include "controls/TextBox.h"
@@ -138,9 +141,6 @@ frmAbout::frmAbout(AboutContext context, QWidget* parent)
     tmrImg->setObjectName(QStringLiteral("tmrImg"));
     tmrImg->setInterval(TorchMilliseconds);
     connect(tmrImg, &QTimer::timeout, this, &frmAbout::tmrImg_Timer);
-    countWatch_ = new QTimer(this);
-    countWatch_->setInterval(CountWatchMilliseconds);
-    connect(countWatch_, &QTimer::timeout, this, &frmAbout::checkDeviceCount);
     tmrAbout = new QTimer(this);
     tmrAbout->setObjectName(QStringLiteral("tmrAbout"));
     tmrAbout->setInterval(RefreshMilliseconds);
@@ -259,7 +259,7 @@ void frmAbout::createButtons() {
     cmdCopy = makeSymbol("cmdCopy", QStringLiteral("4"), QStringLiteral("Copiar"), twipsRect(6634, 2160, 420, 570));
     cmdCopy->setAccessibleName(QStringLiteral("Copiar el informe"));
     connect(cmdCopy, &QPushButton::clicked, this, &frmAbout::cmdCopy_Click);
-    cmdOK = makeSymbol("cmdOK", QStringLiteral("a"), QStringLiteral("Aceptar"), twipsRect(4020, 4590, 900, 450));
+    cmdOK = makeSymbol("cmdOK", QStringLiteral("a"), controls::OkText, twipsRect(4020, 4590, 900, 450));
     cmdOK->setDefault(true);  // Enter presses it; Esc closes the dialog as well
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -288,23 +288,15 @@ void frmAbout::Form_Load() {
     platform::makeColourKeyed(*this);
     TorchFrame = 0;
     // The device count and the tune's start wait on the sound system, so they run on the music
-    // thread; the count comes back to the window when it is known.
+    // thread; the count comes back to the window by a queued call, if the window is still there
+    // (at once when the call ran on the windows' thread).
     music::MusicSystem& music = music_;
-    musicThread_([&music, found = devicesFound_] {
-        const int count = music.deviceCount();
-        if (count > 0) music.PlayTune(music::TuneResourceId, 0, 0);
-        found->store(count);
+    musicThread_([&music, devices = devicesFound_, window = QPointer<frmAbout>(this)] {
+        *devices = music.deviceCount();
+        if (*devices > 0) music.PlayTune(music::TuneResourceId, 0, 0);
+        QMetaObject::invokeMethod(
+            qApp, [window, count = *devices] { if (window) window->soundDevicesCounted(count); }, Qt::AutoConnection);
     });
-    countWatch_->start();
-    checkDeviceCount();  // a count that is there already is taken at once
-}
-
-// Looks every few milliseconds whether the music thread has counted the devices.
-void frmAbout::checkDeviceCount() {
-    const int count = devicesFound_->load();
-    if (count < 0) return;
-    countWatch_->stop();
-    soundDevicesCounted(count);
 }
 
 void frmAbout::soundDevicesCounted(int count) {
@@ -318,9 +310,8 @@ void frmAbout::Form_Unload() {
     tmrImg->stop();
     tmrAbout->stop();
     music::MusicSystem& music = music_;
-    countWatch_->stop();
-    musicThread_([&music, found = devicesFound_] {
-        if (found->load() > 0) music.PlayTune(0, 0, 0);
+    musicThread_([&music, devices = devicesFound_] {
+        if (*devices > 0) music.PlayTune(0, 0, 0);
     });
 }
 

@@ -11,7 +11,6 @@
 #include <QPoint>
 #include <QWidget>
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -113,18 +112,15 @@ private:
     void DragWindow(const QMouseEvent& press);
     void imgWin_Click();
     void cmdSound_Click();
-    void checkDeviceCount();
     void soundDevicesCounted(int count);
     void showReport();
 
     AboutContext context_;
     music::MusicSystem& music_;
     std::function<void(music::MusicCall)> musicThread_;
-    // The device count as the music thread found it (-1 until then), for the window and for the
-    // calls that follow on that thread.
-    std::shared_ptr<std::atomic<int>> devicesFound_ = std::make_shared<std::atomic<int>>(-1);
-    QTimer* countWatch_ = nullptr;
-    static constexpr int CountWatchMilliseconds = 10;
+    // The device count as the music thread found it, for the calls that follow on that thread: only
+    // that thread touches it.
+    std::shared_ptr<int> devicesFound_ = std::make_shared<int>(0);
     links::LinkOpener& links_;
     facts::SystemFacts& facts_;
     bool unloaded_ = false;

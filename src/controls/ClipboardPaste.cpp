@@ -24,7 +24,10 @@ const QString NoAnswerText = QStringLiteral("El portapapeles no respondió; no s
 
 class LineEditPaste : public QObject {
 public:
-    explicit LineEditPaste(QLineEdit& edit) : QObject(&edit), edit_(edit) { edit.installEventFilter(this); }
+    LineEditPaste(QLineEdit& edit, clipboard::ClipboardReader& clipboard)
+        : QObject(&edit), edit_(edit), clipboard_(clipboard) {
+        edit.installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,6 +37,7 @@ private:
     void showMenu(const QPoint& at);
 
     QLineEdit& edit_;
+    clipboard::ClipboardReader& clipboard_;
 };
 
 // Only the events of a paste are looked at: the edit also sends events while it is destroyed, when
@@ -71,7 +75,7 @@ bool LineEditPaste::eventFilter(QObject* watched, QEvent* event) {
 void LineEditPaste::paste(clipboard::Mode mode) {
     clipboard::Request request;
     request.mode = mode;
-    clipboard::ask(request, &edit_, [this](const clipboard::Answer& answer) {
+    clipboard_.ask(request, &edit_, [this](const clipboard::Answer& answer) {
         if (answer.timedOut)
             tellNoPasteAnswer(&edit_);
         else if (answer.text && !edit_.isReadOnly())
@@ -102,7 +106,7 @@ void LineEditPaste::showMenu(const QPoint& at) {
     QAction* pasteItem = menu->addAction(withKey("&Paste", QKeySequence::Paste), this,
                                          [this] { paste(clipboard::Mode::Clipboard); });
     pasteItem->setObjectName(QStringLiteral("edit-paste"));
-    pasteItem->setEnabled(clipboard::reader().mayHaveText(clipboard::Mode::Clipboard));
+    pasteItem->setEnabled(clipboard_.mayHaveText(clipboard::Mode::Clipboard));
     QAction* remove = menu->addAction(withKey("Delete", QKeySequence::UnknownKey), &edit_, &QLineEdit::del);
     remove->setEnabled(!edit_.text().isEmpty() && edit_.hasSelectedText());
     menu->addSeparator();
@@ -115,6 +119,8 @@ void LineEditPaste::showMenu(const QPoint& at) {
 
 void tellNoPasteAnswer(QWidget* parent) { controls::informationBox(parent, NoAnswerText, controls::ErrorTitle); }
 
-void pasteWithoutWaiting(QLineEdit& edit) { new LineEditPaste(edit); }
+void pasteWithoutWaiting(QLineEdit& edit, clipboard::ClipboardReader* clipboard) {
+    new LineEditPaste(edit, clipboard ? *clipboard : clipboard::programReader());
+}
 
 }  // namespace controls

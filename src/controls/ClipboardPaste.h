@@ -4,6 +4,9 @@
 
 class QLineEdit;
 class QWidget;
+namespace clipboard {
+class ClipboardReader;
+}
 
 namespace controls {
 
@@ -12,8 +15,9 @@ void tellNoPasteAnswer(QWidget* parent);
 
 // Makes one of Qt's line edits (the file dialogs' name field) paste through the clipboard reader.
 // Qt's own line edit reads the clipboard for its paste keys, its middle-button paste and its
-// context menu's "Pegar" (even to enable it), waiting on the owner each time; these go through the
-// reader instead, and the context menu is the same menu built without that wait.
-void pasteWithoutWaiting(QLineEdit& edit);
+// context menu's "Pegar" (even to enable it), waiting on the owner each time; these go through
+// `clipboard` (the program's reader when none is given) instead, and the context menu is the same
+// menu built without that wait.
+void pasteWithoutWaiting(QLineEdit& edit, clipboard::ClipboardReader* clipboard = nullptr);
 
 }  // namespace controls

@@ -5,15 +5,14 @@
 
 #include <QString>
 
+#include "controls/ButtonTexts.h"
+
 class QWidget;
 
 namespace controls {
 
 enum class Answer { Ok, Yes, No };
 
-inline const QString OkText = QStringLiteral("Aceptar");
-inline const QString YesText = QStringLiteral("Sí");
-inline const QString NoText = QStringLiteral("No");
 // The title of every box that tells of a failure.
 inline const QString ErrorTitle = QStringLiteral("Error!");
 
@@ -22,7 +21,6 @@ void informationBox(QWidget* parent, const QString& text, const QString& title);
 
 // A question icon with "Sí" and "No"; `defaultAnswer` is the button that Enter presses.
 // Esc and the close box answer No.
-Answer questionBox(QWidget* parent, const QString& text, const QString& title,
-                Answer defaultAnswer = Answer::Yes);
+Answer questionBox(QWidget* parent, const QString& text, const QString& title, Answer defaultAnswer = Answer::Yes);
 
 }  // namespace controls

@@ -51,7 +51,7 @@ std::optional<clipboard::Mode> systemClipboardOf(const QMimeData* source) {
 
 }  // namespace
 
-TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent) {
+TextBox::TextBox(QWidget* parent, clipboard::ClipboardReader* clipboard) : QPlainTextEdit(parent), clipboard_(clipboard) {
     setVerticalScrollBar(new SteadyScrollBar(Qt::Vertical, this));
     setHorizontalScrollBar(new SteadyScrollBar(Qt::Horizontal, this));
     setTabChangesFocus(true);
@@ -283,7 +283,7 @@ QString draggedFile(const QMimeData* source) {
 // Qt asks this for its "Pegar" menu item and for a drag over the box: for the clipboard, the reader
 // answers without asking the owner; a dragged file is taken, to be loaded.
 bool TextBox::canInsertFromMimeData(const QMimeData* source) const {
-    if (const auto mode = systemClipboardOf(source)) return clipboard::reader().mayHaveText(*mode);
+    if (const auto mode = systemClipboardOf(source)) return clipboardReader().mayHaveText(*mode);
     if (!isReadOnly() && !draggedFile(source).isEmpty()) return true;
     return QPlainTextEdit::canInsertFromMimeData(source);
 }
@@ -311,10 +311,14 @@ void TextBox::insertFromMimeData(const QMimeData* source) {
     insertBytes(pastedBytes(source->text()));
 }
 
+clipboard::ClipboardReader& TextBox::clipboardReader() const {
+    return clipboard_ ? *clipboard_ : clipboard::programReader();
+}
+
 void TextBox::pasteFromClipboard(clipboard::Mode mode, WithoutText withoutText) {
     clipboard::Request request;
     request.mode = mode;
-    clipboard::ask(request, this, [this, withoutText](const clipboard::Answer& answer) {
+    clipboardReader().ask(request, this, [this, withoutText](const clipboard::Answer& answer) {
         if (answer.timedOut) {
             controls::tellNoPasteAnswer(this);
             return;

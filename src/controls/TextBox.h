@@ -14,7 +14,7 @@
 //
 // A paste never waits on the program that owns the clipboard: Qt's own pastes (Ctrl+V, Shift+Insert,
 // the context menu, the middle button's paste of the selection) and pasteFromClipboard() ask the
-// clipboard reader once, and the text goes in when the answer comes (see platform/clipboard).
+// clipboard reader once, and the text goes in when the answer comes (see system/clipboard).
 
 #include <QPlainTextEdit>
 #include <QString>
@@ -31,7 +31,11 @@ namespace controls {
 class TextBox : public QPlainTextEdit {
     Q_OBJECT
 public:
-    explicit TextBox(QWidget* parent = nullptr);
+    // Pastes read the clipboard through `clipboard`, the program's reader when none is given.
+    explicit TextBox(QWidget* parent = nullptr, clipboard::ClipboardReader* clipboard = nullptr);
+
+    // The reader this box's pastes go through.
+    clipboard::ClipboardReader& clipboardReader() const;
 
     const std::string& text() const { return bytes_; }
     void setText(std::string_view bytes);  // cut to maxLength(); no Change when nothing differs
@@ -88,6 +92,7 @@ private:
     std::string bytes_;
     int maxLength_ = 0;
     bool settingText_ = false;
+    clipboard::ClipboardReader* clipboard_ = nullptr;
 };
 
 }  // namespace controls

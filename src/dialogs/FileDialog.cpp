@@ -12,7 +12,8 @@
 
 namespace cmmDialog {
 
-FileDialog::FileDialog(QWidget* owner, AcceptMode mode, std::string dialogFilter)
+FileDialog::FileDialog(QWidget* owner, AcceptMode mode, std::string dialogFilter,
+                       clipboard::ClipboardReader* clipboard)
     : QFileDialog(owner), dialogFilter_(std::move(dialogFilter)) {
     // The replace question is our own, asked in accept(), so Qt's is turned off.
     setOptions(DontUseNativeDialog | DontConfirmOverwrite);
@@ -24,7 +25,7 @@ FileDialog::FileDialog(QWidget* owner, AcceptMode mode, std::string dialogFilter
         typeNames_ << QString::fromStdString(nameFilter(type));
     if (!typeNames_.isEmpty()) setNameFilters(typeNames_);
     // The name field (and any other field of the dialog) pastes without waiting on the clipboard's owner.
-    for (QLineEdit* field : findChildren<QLineEdit*>()) controls::pasteWithoutWaiting(*field);
+    for (QLineEdit* field : findChildren<QLineEdit*>()) controls::pasteWithoutWaiting(*field, clipboard);
 }
 
 void FileDialog::selectFileType(int filterIndex) {

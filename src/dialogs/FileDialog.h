@@ -8,11 +8,16 @@
 #include <QWidget>
 #include <string>
 
+namespace clipboard {
+class ClipboardReader;
+}
+
 namespace cmmDialog {
 
 class FileDialog : public QFileDialog {
 public:
-    FileDialog(QWidget* owner, AcceptMode mode, std::string dialogFilter);
+    // Its fields paste through `clipboard`, the program's reader when none is given.
+    FileDialog(QWidget* owner, AcceptMode mode, std::string dialogFilter, clipboard::ClipboardReader* clipboard);
 
     // Selects file type `filterIndex` (from 1), or the first type when there is no such type.
     void selectFileType(int filterIndex);

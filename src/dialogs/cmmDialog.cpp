@@ -12,11 +12,12 @@ namespace cmmDialog {
 namespace {
 
 QString Show(QFileDialog::AcceptMode mode, QWidget* owner, QString& filter, const QString& title,
-             const QString& initialDir, const QString& defaultName, int filterIndex) {
+             const QString& initialDir, const QString& defaultName, int filterIndex,
+             clipboard::ClipboardReader* clipboard) {
     const std::string dialogFilter = toDialogFilter(filter.toStdString());
     filter = QString::fromStdString(dialogFilter);
 
-    FileDialog dialog(owner, mode, dialogFilter);
+    FileDialog dialog(owner, mode, dialogFilter, clipboard);
     dialog.setWindowTitle(title);
     if (!initialDir.isEmpty()) dialog.setDirectory(initialDir);
     if (!defaultName.isEmpty()) dialog.selectFile(defaultName);
@@ -37,13 +38,13 @@ QString overwriteQuestion(const QString& fileName) {
 }
 
 QString ShowOpen(QWidget* owner, QString& filter, const QString& title, const QString& initialDir,
-                 const QString& defaultName, int filterIndex) {
-    return Show(QFileDialog::AcceptOpen, owner, filter, title, initialDir, defaultName, filterIndex);
+                 const QString& defaultName, int filterIndex, clipboard::ClipboardReader* clipboard) {
+    return Show(QFileDialog::AcceptOpen, owner, filter, title, initialDir, defaultName, filterIndex, clipboard);
 }
 
 QString ShowSave(QWidget* owner, QString& filter, const QString& title, const QString& initialDir,
-                 const QString& defaultName, int filterIndex) {
-    return Show(QFileDialog::AcceptSave, owner, filter, title, initialDir, defaultName, filterIndex);
+                 const QString& defaultName, int filterIndex, clipboard::ClipboardReader* clipboard) {
+    return Show(QFileDialog::AcceptSave, owner, filter, title, initialDir, defaultName, filterIndex, clipboard);
 }
 
 }  // namespace cmmDialog

@@ -6,6 +6,9 @@
 #include <QString>
 
 class QWidget;
+namespace clipboard {
+class ClipboardReader;
+}
 
 namespace cmmDialog {
 
@@ -17,15 +20,16 @@ QString overwriteQuestion(const QString& fileName);
 // Asks for an existing file. `filter` lists the file types ("Texto (*.txt)|*.txt") and is
 // rewritten to its NUL-separated form, one NUL at the end. `initialDir` empty lets the dialog
 // choose its folder; `defaultName` empty shows no initial name; `filterIndex` (from 1) is the file
-// type selected at first, the first one when it is out of range.
+// type selected at first, the first one when it is out of range. The dialog's fields paste through
+// `clipboard`, the program's reader when none is given.
 QString ShowOpen(QWidget* owner, QString& filter, const QString& title, const QString& initialDir,
-                 const QString& defaultName, int filterIndex);
+                 const QString& defaultName, int filterIndex, clipboard::ClipboardReader* clipboard = nullptr);
 
 // Asks for a file to write, with the same arguments. Before it closes, the dialog asks whether to
 // create a file that does not exist yet, and whether to replace one that does, also when it is
 // only the name completed with the extension that exists. The returned path carries the
 // extension of the file type selected at closing unless it already ends in it, in any case.
 QString ShowSave(QWidget* owner, QString& filter, const QString& title, const QString& initialDir,
-                 const QString& defaultName, int filterIndex);
+                 const QString& defaultName, int filterIndex, clipboard::ClipboardReader* clipboard = nullptr);
 
 }  // namespace cmmDialog

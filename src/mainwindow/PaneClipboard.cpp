@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QLatin1Char>
 #include <QLatin1String>
 #include <QMetaObject>
 #include <QMimeData>
@@ -28,21 +27,12 @@ bool isTextFormat(const QString& format) {
 // an image and offer conversions of them into other image formats.
 bool isQtImageStandIn(const QString& format) { return format == QLatin1String("application/x-qt-image"); }
 
-// Targets that describe the X11 selection rather than hold data.
-bool isSelectionBookkeeping(const QString& format) {
-    static const QStringList names = {QStringLiteral("TARGETS"), QStringLiteral("MULTIPLE"),
-                                      QStringLiteral("TIMESTAMP"), QStringLiteral("SAVE_TARGETS")};
-    for (const QString& name : names)
-        if (format == name || format.endsWith(QLatin1Char('-') + name)) return true;
-    return false;
-}
-
 QString selectionForClipboard(const controls::TextBox& pane) { return codepage::toClipboardText(pane.selText()); }
 
 }  // namespace
 
 bool keptBesideText(const QString& format) {
-    return !isTextFormat(format) && !isSelectionBookkeeping(format) && !isQtImageStandIn(format);
+    return !isTextFormat(format) && !clipboard::isBookkeepingTarget(format) && !isQtImageStandIn(format);
 }
 
 QMimeData* withTextReplaced(const QList<clipboard::Format>& current, const QString& text) {
@@ -65,7 +55,7 @@ namespace {
 // Reads the clipboard's other formats and puts them back beside `text` when they come; false when
 // another read is pending. A change of the clipboard meanwhile (a copy made since) is newer and
 // stays; when the owner does not answer in time the text goes alone.
-bool putBesideOtherFormats(const QString& text) {
+bool putBesideOtherFormats(clipboard::ClipboardReader& reader, const QString& text) {
     auto changedSince = std::make_shared<bool>(false);
     // On X11 the owner being read is known: Qt's late news that it took the clipboard from this
     // program is no change; a new owner is (this program's or another's copy made meanwhile).
@@ -90,7 +80,7 @@ bool putBesideOtherFormats(const QString& text) {
             system->setMimeData(withTextReplaced(answer.formats, text));
         }
     };
-    if (clipboard::ask(request, nullptr, put)) return true;
+    if (reader.ask(request, nullptr, put)) return true;
     QObject::disconnect(*watch);
     return false;
 }
@@ -100,7 +90,7 @@ bool putBesideOtherFormats(const QString& text) {
 void cut(controls::TextBox& pane, bool keepOtherFormats) {
     const QString text = selectionForClipboard(pane);
     if (keepOtherFormats) {
-        if (!putBesideOtherFormats(text)) return;
+        if (!putBesideOtherFormats(pane.clipboardReader(), text)) return;
     } else {
         QClipboard* system = QApplication::clipboard();
         system->clear();

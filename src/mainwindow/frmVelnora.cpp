@@ -81,8 +81,8 @@ QPushButton* makeButton(QWidget* container, const char* name, const QString& cap
     return button;
 }
 
-controls::TextBox* makePane(QGroupBox* frame, const char* name, QRect twipsRect) {
-    auto* pane = new controls::TextBox(frame);
+controls::TextBox* makePane(QGroupBox* frame, const char* name, QRect twipsRect, clipboard::ClipboardReader* clipboard) {
+    auto* pane = new controls::TextBox(frame, clipboard);
     pane->setObjectName(QLatin1String(name));
     pane->setGeometry(twipsRect);
     pane->setMaxLength(static_cast<int>(textfiles::PaneLimit));
@@ -106,9 +106,11 @@ void showCount(QGroupBox& frame, QAction& saveItem, controls::TextBox& pane, con
 
 }  // namespace
 
-frmVelnora::frmVelnora(QWidget* parent)
+frmVelnora::frmVelnora(MainWindowContext context, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      context_(std::move(context)) {
+    if (!context_.saveFolderFacts) context_.saveFolderFacts = &textfiles::systemSaveFolderFacts;
     setObjectName(QStringLiteral("frmVelnora"));
     setWindowTitle(WindowCaption);
     setWindowIcon(platform::programIcon());
@@ -137,9 +139,9 @@ frmVelnora::frmVelnora(QWidget* parent)
 
 void frmVelnora::createPanes() {
     fraOrigen = makeFrame(Frame1, "fraOrigen", OrigenCaption, twipsRect(120, 120, 6135, 2535));
-    txtOrigen = makePane(fraOrigen, "txtOrigen", twipsRect(120, 240, 5895, 2295));
+    txtOrigen = makePane(fraOrigen, "txtOrigen", twipsRect(120, 240, 5895, 2295), context_.clipboard);
     fraResultado = makeFrame(Frame1, "fraResultado", ResultadoCaption, twipsRect(120, 3360, 6135, 2055));
-    txtResultado = makePane(fraResultado, "txtResultado", twipsRect(120, 240, 5895, 1815));
+    txtResultado = makePane(fraResultado, "txtResultado", twipsRect(120, 240, 5895, 1815), context_.clipboard);
 }
 
 void frmVelnora::createClipboardStrips() {
@@ -334,7 +336,7 @@ void frmVelnora::CipherText(const std::string& text, bool encrypt) {
 // The About window is modal: this window takes no input until it is closed. Each showing is a
 // fresh window.
 void frmVelnora::showAbout() {
-    about::AboutContext context;
+    about::AboutContext context = context_.about;
     context.mainIcon = windowIcon();
     about::frmAbout about(std::move(context), this);
     const platform::FocusReturn focusReturn;

@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "about/frmAbout.h"
 #include "textfiles/PaneRules.h"
 #include "textfiles/TextFiles.h"
 
@@ -20,6 +21,9 @@ class QGroupBox;
 class QMenu;
 class QPushButton;
 class QSessionManager;
+namespace clipboard {
+class ClipboardReader;
+}
 namespace controls {
 class ClickableLabel;
 class TextBox;
@@ -27,13 +31,21 @@ class TextBox;
 
 namespace mainwindow {
 
+// What the window reaches outside the program through; tests replace each part.
+struct MainWindowContext {
+    // The facts that decide where the Save dialogs open; this user's folders when empty.
+    std::function<textfiles::SaveFolderFacts()> saveFolderFacts = {};
+    // What the panes' pastes and the dialogs' fields read the clipboard through; the program's
+    // reader when null.
+    clipboard::ClipboardReader* clipboard = nullptr;
+    // What the About window reaches; its main icon is this window's.
+    about::AboutContext about = {};
+};
+
 class frmVelnora : public QMainWindow {
     Q_OBJECT
 public:
-    explicit frmVelnora(QWidget* parent = nullptr);
-
-    // Where the Save dialogs open is decided from these facts; tests give their own.
-    void setSaveFolderFacts(std::function<textfiles::SaveFolderFacts()> facts) { saveFolderFacts_ = std::move(facts); }
+    explicit frmVelnora(MainWindowContext context = {}, QWidget* parent = nullptr);
 
     // Loads a file into the Texto Original pane as "Abrir Texto Original" does once a file is
     // chosen: the file named on the command line.
@@ -116,7 +128,7 @@ private:
 
     bool recentredInFrame_ = false;
     bool closeConfirmed_ = false;
-    std::function<textfiles::SaveFolderFacts()> saveFolderFacts_ = &textfiles::systemSaveFolderFacts;
+    MainWindowContext context_;
 };
 
 }  // namespace mainwindow

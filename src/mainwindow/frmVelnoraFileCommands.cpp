@@ -23,7 +23,7 @@ const QString DefaultSaveName = QStringLiteral(".txt");
 
 void frmVelnora::loadPane(controls::TextBox& pane, textfiles::Pane kind) {
     QString filter = TextFilter;
-    const QString path = cmmDialog::ShowOpen(this, filter, OpenTitle, QString(), QString(), 0);
+    const QString path = cmmDialog::ShowOpen(this, filter, OpenTitle, QString(), QString(), 0, context_.clipboard);
     if (!path.isEmpty()) loadFile(pane, kind, path);
 }
 
@@ -41,8 +41,8 @@ void frmVelnora::loadFile(controls::TextBox& pane, textfiles::Pane kind, const Q
 
 void frmVelnora::savePane(const controls::TextBox& pane, const QString& title) {
     QString filter = TextFilter;
-    const QString folder = textfiles::initialSaveFolder(saveFolderFacts_());
-    const QString path = cmmDialog::ShowSave(this, filter, title, folder, DefaultSaveName, 1);
+    const QString folder = textfiles::initialSaveFolder(context_.saveFolderFacts());
+    const QString path = cmmDialog::ShowSave(this, filter, title, folder, DefaultSaveName, 1, context_.clipboard);
     if (path.isEmpty()) return;
     if (const auto error = textfiles::savePane(path, pane.text()))
         controls::informationBox(this, textfiles::errorMessage(*error), controls::ErrorTitle);

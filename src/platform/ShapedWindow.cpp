@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QGuiApplication>
-#include <QLatin1String>
 #include <QList>
 #include <QScreen>
 #include <QSize>
@@ -17,6 +16,8 @@
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 #include <xcb/xproto.h>
+
+#include "system/x11/X11.h"
 
 namespace platform {
 namespace {
@@ -58,9 +59,7 @@ private:
 // The X11 connection when the program runs on an X server (the xcb platform) with the SHAPE
 // extension. Other platforms may answer for X11 too (the offscreen one does), without a connection.
 xcb_connection_t* shapingConnection() {
-    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = x11::qtConnection();
     if (!connection) return nullptr;
     const xcb_query_extension_reply_t* shape = xcb_get_extension_data(connection, &xcb_shape_id);
     return shape && shape->present ? connection : nullptr;

@@ -2,7 +2,6 @@
 
 #include <QWidget>
 #include <QWindow>
-#include <utility>
 
 namespace startup::ModIntro {
 namespace {
@@ -15,18 +14,11 @@ void applyTopMost(QWidget& window, bool topMost) {
     if (QWindow* handle = window.windowHandle()) handle->setFlag(Qt::WindowStaysOnTopHint, topMost);
 }
 
-TopMostAction& topMostAction() {
-    static TopMostAction action = applyTopMost;
-    return action;
-}
-
 }  // namespace
 
-void setTopMostAction(TopMostAction action) { topMostAction() = action ? std::move(action) : applyTopMost; }
-
 void SetTopMost(const QString& state, QWidget& window) {
-    if (state == TopMostEnabled) topMostAction()(window, true);
-    if (state == TopMostDisabled) topMostAction()(window, false);
+    if (state == TopMostEnabled) applyTopMost(window, true);
+    if (state == TopMostDisabled) applyTopMost(window, false);
 }
 
 }  // namespace startup::ModIntro

@@ -23,8 +23,11 @@ namespace {
 const QString SplashPicture = QStringLiteral("splash.gif");
 }
 
-frmSplash::frmSplash(std::function<void()> showMainWindow)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), showMainWindow_(std::move(showMainWindow)) {
+frmSplash::frmSplash(std::function<void()> showMainWindow, SplashContext context)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint),
+      showMainWindow_(std::move(showMainWindow)),
+      context_(std::move(context)) {
+    if (!context_.setTopMost) context_.setTopMost = ModIntro::SetTopMost;
     setObjectName(QStringLiteral("frmSplash"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString());
@@ -55,11 +58,11 @@ frmSplash::frmSplash(std::function<void()> showMainWindow)
 void frmSplash::Form_Load() {
     platform::centreWindow(*this);
     platform::makeColourKeyed(*this);
-    startup::ModIntro::SetTopMost(startup::ModIntro::TopMostEnabled, *this);
+    context_.setTopMost(ModIntro::TopMostEnabled, *this);
 }
 
 void frmSplash::trmIntro_Timer() {
-    startup::ModIntro::SetTopMost(startup::ModIntro::TopMostDisabled, *this);
+    context_.setTopMost(ModIntro::TopMostDisabled, *this);
     unload();
 }
 

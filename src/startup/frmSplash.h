@@ -4,7 +4,10 @@
 // and its closing hands over to the main window.
 
 #include <QWidget>
+#include <QString>
 #include <functional>
+
+#include "startup/ModIntro.h"
 
 class QTimer;
 namespace controls {
@@ -13,11 +16,17 @@ class KeyedPicture;
 
 namespace startup {
 
+// What the splash reaches outside the program through; tests replace each part.
+struct SplashContext {
+    // Puts the window into the topmost band or takes it out, by the words of ModIntro::SetTopMost.
+    std::function<void(const QString& state, QWidget& window)> setTopMost = ModIntro::SetTopMost;
+};
+
 class frmSplash : public QWidget {
     Q_OBJECT
 public:
     // `showMainWindow` runs when the splash unloads, before the splash window is destroyed.
-    explicit frmSplash(std::function<void()> showMainWindow);
+    explicit frmSplash(std::function<void()> showMainWindow, SplashContext context = {});
 
     static constexpr int IntroMilliseconds = 3000;
 
@@ -34,6 +43,7 @@ private:
     void unload();
 
     std::function<void()> showMainWindow_;
+    SplashContext context_;
     controls::KeyedPicture* Image1 = nullptr;
     QTimer* trmIntro = nullptr;
     bool unloaded_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 // A clipboard reader that keeps each read waiting until the test answers it, as an owner that has
-// not answered yet; it records what was asked. It stands in for the program's reader while it lives.
+// not answered yet; it records what was asked. A test gives it to what it pastes into (a text box,
+// a window's context, a dialog) in place of the program's reader.
 //
 // Qt's own pastes hand the clipboard's content over to the box only when there is one; on X11 there
 // always is, but the offscreen platform has none until something is put on it, so the fake puts an
@@ -20,10 +21,8 @@
 class FakeClipboardReader : public clipboard::ClipboardReader {
 public:
     FakeClipboardReader() {
-        clipboard::setReader(this);
         if (!QGuiApplication::clipboard()->mimeData()) QGuiApplication::clipboard()->setMimeData(new QMimeData);
     }
-    ~FakeClipboardReader() override { clipboard::setReader(nullptr); }
     FakeClipboardReader(const FakeClipboardReader&) = delete;
     FakeClipboardReader& operator=(const FakeClipboardReader&) = delete;
 

@@ -1,71 +1,50 @@
 #include "system/clipboard/ClipboardReader.h"
 
 #include <QCoreApplication>
+#include <QLatin1Char>
 #include <QPointer>
+#include <QString>
+#include <QStringList>
 
 #include "system/clipboard/SystemClipboardReader.h"
 
 namespace clipboard {
-namespace {
-
-struct ReaderState {
-    ClipboardReader* replacement = nullptr;
-    SystemClipboardReader* system = nullptr;
-    bool pending = false;
-    // Changes when the reader is replaced or ended, so that an answer of the one before is ignored.
-    unsigned generation = 0;
-};
-
-ReaderState& state() {
-    static ReaderState readers;
-    return readers;
-}
-
-void forgetPending() {
-    state().pending = false;
-    ++state().generation;
-}
-
-}  // namespace
 
 // The system's reader ends with the application object: its thread is stopped and joined then,
 // before the program's static objects go.
-ClipboardReader& reader() {
-    ReaderState& readers = state();
-    if (readers.replacement) return *readers.replacement;
-    if (!readers.system) {
-        readers.system = new SystemClipboardReader;
+ClipboardReader& programReader() {
+    static SystemClipboardReader* system = nullptr;
+    if (!system) {
+        system = new SystemClipboardReader;
         qAddPostRoutine([] {
-            delete state().system;
-            state().system = nullptr;
-            forgetPending();
+            delete system;
+            system = nullptr;
         });
     }
-    return *readers.system;
+    return *system;
 }
 
-void setReader(ClipboardReader* reader) {
-    state().replacement = reader;
-    forgetPending();
-}
-
-bool ask(const Request& request, const QObject* context, std::function<void(const Answer&)> done) {
-    ClipboardReader& current = reader();
-    ReaderState& readers = state();
-    if (readers.pending) return false;
-    readers.pending = true;
-    const unsigned generation = readers.generation;
+bool ClipboardReader::ask(const Request& request, const QObject* context, std::function<void(const Answer&)> done) {
+    if (pending_) return false;
+    pending_ = true;
     const bool hasContext = context != nullptr;
-    current.read(request, [generation, hasContext, guard = QPointer<const QObject>(context),
-                           done = std::move(done)](const Answer& answer) {
-        if (state().generation != generation) return;
-        state().pending = false;
+    const QPointer<const QObject> guard(context);
+    read(request, [this, hasContext, guard, done = std::move(done)](const Answer& answer) {
+        pending_ = false;
         if (hasContext && !guard) return;
         done(answer);
     });
     return true;
 }
 
-bool pending() { return state().pending; }
+bool isBookkeepingTarget(const QString& format) {
+    static const QStringList names = {QStringLiteral("TARGETS"),      QStringLiteral("MULTIPLE"),
+                                      QStringLiteral("TIMESTAMP"),    QStringLiteral("SAVE_TARGETS"),
+                                      QStringLiteral("DELETE"),       QStringLiteral("INSERT_SELECTION"),
+                                      QStringLiteral("INSERT_PROPERTY")};
+    for (const QString& name : names)
+        if (format == name || format.endsWith(QLatin1Char('-') + name)) return true;
+    return false;
+}
 
 }  // namespace clipboard

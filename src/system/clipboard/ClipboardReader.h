@@ -5,7 +5,8 @@
 // waiting for its answer; a program that never answers would hold the window for as long as the
 // reading waits. So the windows never read the clipboard themselves: they ask a ClipboardReader,
 // which answers later, on the windows' thread, with what it got or with "no answer in time".
-// One read is asked at a time: a second one while the first is pending is dropped (ask()).
+// One read is asked of a reader at a time: a second one while the first is pending is dropped
+// (ask()); the program has one reader, so it reads one thing at a time.
 
 #include <QByteArray>
 #include <QList>
@@ -53,22 +54,27 @@ public:
     // False only when the clipboard surely holds no text, decided without asking its owner (for
     // the enabled state of a "Pegar" menu item).
     virtual bool mayHaveText(Mode mode) = 0;
+
+    // Reads `request` unless a read asked this way is pending; returns false when the request is
+    // dropped for that. `done` runs with the answer while `context` lives (no context: always).
+    bool ask(const Request& request, const QObject* context, std::function<void(const Answer&)> done);
+
+    // True while a read asked through ask() has not been answered.
+    bool pending() const { return pending_; }
+
+private:
+    bool pending_ = false;
 };
 
-// The reader the program uses: the system's (see SystemClipboardReader.h), made on first use and
-// ended with the application object, or the one given to setReader().
-ClipboardReader& reader();
+// The program's own reader: the system's (see SystemClipboardReader.h), made on first use and
+// ended with the application object. Whatever pastes takes a reader at construction and uses this
+// one when it is given none.
+ClipboardReader& programReader();
 
-// Puts `reader` in place of the system's (nullptr: the system's again). The caller keeps it and
-// puts it back before it ends. A read pending on the reader replaced is forgotten.
-void setReader(ClipboardReader* reader);
-
-// Asks the reader for `request` unless a read is pending; returns false when the request is dropped
-// for that. `done` runs with the answer while `context` lives (no context: always).
-bool ask(const Request& request, const QObject* context, std::function<void(const Answer&)> done);
-
-// True while a read asked through ask() has not been answered.
-bool pending();
+// Whether a format of the clipboard only describes the X11 selection or makes its owner act, rather
+// than holding data: TARGETS, MULTIPLE, TIMESTAMP, SAVE_TARGETS, DELETE, INSERT_SELECTION and
+// INSERT_PROPERTY, by their own names or as a MIME type that ends in "-" and the name.
+bool isBookkeepingTarget(const QString& format);
 
 // Who owns the clipboard or the selection at this moment, asked of the X server through the
 // windows' own connection (the server answers at once, never the owner); none off X11. Qt learns

@@ -1,31 +1,28 @@
 #include "system/clipboard/X11ClipboardReader.h"
 
 #include <QByteArray>
-#include <QGuiApplication>
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <climits>
-#include <condition_variable>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <deque>
-#include <mutex>
+#include <memory>
 #include <optional>
 #include <poll.h>
 #include <string>
 #include <sys/eventfd.h>
 #include <sys/types.h>
-#include <thread>
 #include <unistd.h>
 #include <utility>
 #include <vector>
 #include <xcb/xcb.h>
 #include <xcb/xproto.h>
+
+#include "system/x11/X11.h"
+#include "threads/WorkerThread.h"
 
 namespace clipboard {
 namespace {
@@ -37,33 +34,7 @@ constexpr uint32_t PieceLongs = 1u << 20;
 // A content larger than this is not taken.
 constexpr qsizetype MostBytes = qsizetype(256) << 20;
 
-struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
-};
-template <typename T>
-using XcbPtr = std::unique_ptr<T, FreeDeleter>;
-using Event = XcbPtr<xcb_generic_event_t>;
-
-xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
-    const XcbPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : XCB_NONE;
-}
-
-xcb_window_t selectionOwner(xcb_connection_t* connection, xcb_atom_t selection) {
-    const XcbPtr<xcb_get_selection_owner_reply_t> reply(
-        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr));
-    return reply ? reply->owner : XCB_NONE;
-}
-
-// Targets that describe the selection or make its owner act, rather than hold data.
-bool isSelectionMechanics(const QString& target) {
-    static const QStringList names = {QStringLiteral("TARGETS"),          QStringLiteral("MULTIPLE"),
-                                      QStringLiteral("TIMESTAMP"),        QStringLiteral("SAVE_TARGETS"),
-                                      QStringLiteral("DELETE"),           QStringLiteral("INSERT_SELECTION"),
-                                      QStringLiteral("INSERT_PROPERTY")};
-    return names.contains(target);
-}
+using Event = x11::Owned<xcb_generic_event_t>;
 
 enum class Outcome { Data, Refused, TimedOut, Stopped, Failed };
 
@@ -74,11 +45,6 @@ struct Property {
     QByteArray bytes;
 };
 
-struct Job {
-    Request request;
-    ClipboardReader::Done done;
-};
-
 }  // namespace
 
 class X11ClipboardReader::Worker {
@@ -87,10 +53,10 @@ public:
     ~Worker();
 
     bool connected() const { return connection_ != nullptr; }
-    void post(Job job);
+    void post(const Request& request, ClipboardReader::Done done);
 
 private:
-    void run();
+    void read(const Request& request, ClipboardReader::Done done);
     Outcome readText(Mode mode, Answer& answer);
     Outcome readFormats(const Request& request, Answer& answer);
     Outcome convert(xcb_atom_t selection, xcb_atom_t target, Property& out);
@@ -113,13 +79,8 @@ private:
     std::size_t nextProperty_ = 0;
     int wakeFd_ = -1;  // written when the thread is to stop, to end its wait for the X server
     QObject receiver_;  // lives on the windows' thread, which the answers are queued to
-
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<Job> jobs_;
-    bool stopping_ = false;
     std::atomic<bool> stop_{false};
-    std::thread thread_;  // last: it starts once the rest is ready
+    std::unique_ptr<threads::WorkerThread> thread_;  // the reads, one at a time
 };
 
 X11ClipboardReader::Worker::Worker(std::chrono::milliseconds silence) : silence_(silence) {
@@ -137,27 +98,23 @@ X11ClipboardReader::Worker::Worker(std::chrono::milliseconds silence) : silence_
     const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screens.data->root, -1, -1, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
-    clipboard_ = internAtom(connection_, "CLIPBOARD");
-    utf8String_ = internAtom(connection_, "UTF8_STRING");
-    textPlainUtf8_ = internAtom(connection_, "text/plain;charset=utf-8");
-    targets_ = internAtom(connection_, "TARGETS");
-    incr_ = internAtom(connection_, "INCR");
+    clipboard_ = x11::atom(connection_, "CLIPBOARD");
+    utf8String_ = x11::atom(connection_, "UTF8_STRING");
+    textPlainUtf8_ = x11::atom(connection_, "text/plain;charset=utf-8");
+    targets_ = x11::atom(connection_, "TARGETS");
+    incr_ = x11::atom(connection_, "INCR");
     for (std::size_t i = 0; i < properties_.size(); ++i)
-        properties_[i] = internAtom(connection_, ("VELNORA_SELECTION_" + std::to_string(i)).c_str());
-    thread_ = std::thread([this] { run(); });
+        properties_[i] = x11::atom(connection_, ("VELNORA_SELECTION_" + std::to_string(i)).c_str());
+    thread_ = std::make_unique<threads::WorkerThread>();
 }
 
+// The read under way and those still waiting end at once, without an answer; then the thread ends.
 X11ClipboardReader::Worker::~Worker() {
-    if (thread_.joinable()) {
+    if (thread_) {
         stop_ = true;
-        {
-            const std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        wake_.notify_one();
         const uint64_t one = 1;
         [[maybe_unused]] const ssize_t written = write(wakeFd_, &one, sizeof one);
-        thread_.join();
+        thread_.reset();
     }
     if (connection_) {
         xcb_destroy_window(connection_, window_);
@@ -166,31 +123,18 @@ X11ClipboardReader::Worker::~Worker() {
     if (wakeFd_ >= 0) close(wakeFd_);
 }
 
-void X11ClipboardReader::Worker::post(Job job) {
-    {
-        const std::lock_guard lock(mutex_);
-        jobs_.push_back(std::move(job));
-    }
-    wake_.notify_one();
+void X11ClipboardReader::Worker::post(const Request& request, ClipboardReader::Done done) {
+    thread_->post([this, request, done = std::move(done)]() mutable { read(request, std::move(done)); });
 }
 
-void X11ClipboardReader::Worker::run() {
-    for (;;) {
-        Job job;
-        {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-            if (stopping_) return;
-            job = std::move(jobs_.front());
-            jobs_.pop_front();
-        }
-        Answer answer;
-        const Outcome outcome = job.request.what == Request::What::Text ? readText(job.request.mode, answer)
-                                                                         : readFormats(job.request, answer);
-        if (outcome == Outcome::Stopped) return;
-        if (outcome != Outcome::Data) answer = Answer{true, std::nullopt, {}};
-        deliver(std::move(job.done), std::move(answer));
-    }
+void X11ClipboardReader::Worker::read(const Request& request, ClipboardReader::Done done) {
+    if (stop_) return;
+    Answer answer;
+    const Outcome outcome =
+        request.what == Request::What::Text ? readText(request.mode, answer) : readFormats(request, answer);
+    if (outcome == Outcome::Stopped) return;
+    if (outcome != Outcome::Data) answer = Answer{true, std::nullopt, {}};
+    deliver(std::move(done), std::move(answer));
 }
 
 void X11ClipboardReader::Worker::deliver(ClipboardReader::Done done, Answer answer) {
@@ -202,7 +146,7 @@ void X11ClipboardReader::Worker::deliver(ClipboardReader::Done done, Answer answ
 // end the text with a NUL, which is no part of it.
 Outcome X11ClipboardReader::Worker::readText(Mode mode, Answer& answer) {
     const xcb_atom_t selection = selectionAtom(mode);
-    if (selectionOwner(connection_, selection) == XCB_NONE) return Outcome::Data;
+    if (x11::selectionOwner(connection_, selection) == XCB_NONE) return Outcome::Data;
     for (const xcb_atom_t target : {utf8String_, xcb_atom_t(XCB_ATOM_STRING), textPlainUtf8_}) {
         Property property;
         const Outcome outcome = convert(selection, target, property);
@@ -219,7 +163,7 @@ Outcome X11ClipboardReader::Worker::readText(Mode mode, Answer& answer) {
 // The owner's targets, then each wanted one's bytes.
 Outcome X11ClipboardReader::Worker::readFormats(const Request& request, Answer& answer) {
     const xcb_atom_t selection = selectionAtom(request.mode);
-    if (selectionOwner(connection_, selection) == XCB_NONE) return Outcome::Data;
+    if (x11::selectionOwner(connection_, selection) == XCB_NONE) return Outcome::Data;
     Property list;
     const Outcome listed = convert(selection, targets_, list);
     if (listed == Outcome::Refused || (listed == Outcome::Data && list.format != 32)) return Outcome::Data;
@@ -231,13 +175,13 @@ Outcome X11ClipboardReader::Worker::readFormats(const Request& request, Answer& 
     for (const xcb_atom_t atom : atoms) cookies.push_back(xcb_get_atom_name(connection_, atom));
     std::vector<std::pair<xcb_atom_t, QString>> wanted;
     for (std::size_t i = 0; i < atoms.size(); ++i) {
-        const XcbPtr<xcb_get_atom_name_reply_t> reply(xcb_get_atom_name_reply(connection_, cookies[i], nullptr));
+        const x11::Owned<xcb_get_atom_name_reply_t> reply(xcb_get_atom_name_reply(connection_, cookies[i], nullptr));
         if (!reply) continue;
         const QString name = QString::fromLatin1(xcb_get_atom_name_name(reply.get()),
                                                  xcb_get_atom_name_name_length(reply.get()));
         const bool listedBefore =
             std::any_of(wanted.begin(), wanted.end(), [&](const auto& target) { return target.second == name; });
-        if (!listedBefore && !isSelectionMechanics(name) && (!request.wanted || request.wanted(name)))
+        if (!listedBefore && !isBookkeepingTarget(name) && (!request.wanted || request.wanted(name)))
             wanted.emplace_back(atoms[i], name);
     }
     for (const auto& [atom, name] : wanted) {
@@ -313,7 +257,7 @@ bool X11ClipboardReader::Worker::readProperty(xcb_atom_t property, Property& out
     out = Property{};
     uint32_t offset = 0;
     for (;;) {
-        const XcbPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        const x11::Owned<xcb_get_property_reply_t> reply(xcb_get_property_reply(
             connection_,
             xcb_get_property(connection_, 1, window_, property, XCB_GET_PROPERTY_TYPE_ANY, offset, PieceLongs),
             nullptr));
@@ -355,18 +299,17 @@ void X11ClipboardReader::read(const Request& request, Done done) {
         done(Answer{true, std::nullopt, {}});
         return;
     }
-    worker_->post(Job{request, std::move(done)});
+    worker_->post(request, std::move(done));
 }
 
 // Asked through the program's own connection to the X server, which the windows' thread uses: the
 // reading thread's connection is that thread's alone.
 std::optional<SelectionOwner> selectionOwnerNow(Mode mode) {
-    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = x11::qtConnection();
     if (!connection) return std::nullopt;
-    static const xcb_atom_t clipboardAtom = internAtom(connection, "CLIPBOARD");
+    static const xcb_atom_t clipboardAtom = x11::atom(connection, "CLIPBOARD");
     const xcb_atom_t selection = mode == Mode::Selection ? xcb_atom_t(XCB_ATOM_PRIMARY) : clipboardAtom;
-    const xcb_window_t owner = selectionOwner(connection, selection);
+    const xcb_window_t owner = x11::selectionOwner(connection, selection);
     // The program's own windows have ids from the range the server gave its connection.
     const xcb_setup_t* setup = xcb_get_setup(connection);
     const bool ownWindow = owner != XCB_NONE && (owner & ~setup->resource_id_mask) == setup->resource_id_base;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <poll.h>
@@ -14,21 +13,14 @@
 #include <xcb/xcb.h>
 #include <xcb/xproto.h>
 
+#include "system/x11/X11.h"
+
 namespace {
 
-template <typename T>
-std::unique_ptr<T, decltype(&std::free)> owned(T* p) {
-    return {p, &std::free};
-}
-
-xcb_atom_t atom(xcb_connection_t* c, const QByteArray& name) {
-    const auto cookie = xcb_intern_atom(c, 0, uint16_t(name.size()), name.constData());
-    auto reply = owned(xcb_intern_atom_reply(c, cookie, nullptr));
-    return reply ? reply->atom : XCB_NONE;
-}
+xcb_atom_t atom(xcb_connection_t* c, const QByteArray& name) { return x11::atom(c, name.constData()); }
 
 QByteArray atomName(xcb_connection_t* c, xcb_atom_t a) {
-    auto reply = owned(xcb_get_atom_name_reply(c, xcb_get_atom_name(c, a), nullptr));
+    auto reply = x11::owned(xcb_get_atom_name_reply(c, xcb_get_atom_name(c, a), nullptr));
     return reply ? QByteArray(xcb_get_atom_name_name(reply.get()), xcb_get_atom_name_name_length(reply.get()))
                  : QByteArray();
 }
@@ -65,8 +57,8 @@ public:
         targets_ = atom(c_, "TARGETS");
         incr_ = atom(c_, "INCR");
         xcb_set_selection_owner(c_, window_, selection_, XCB_CURRENT_TIME);
-        auto owner = owned(xcb_get_selection_owner_reply(c_, xcb_get_selection_owner(c_, selection_), nullptr));
-        owns_ = owner && owner->owner == window_;
+        const xcb_window_t owner = x11::selectionOwner(c_, selection_);
+        owns_ = owner == window_;
         thread_ = std::thread([this] { run(); });
     }
 
@@ -95,7 +87,7 @@ public:
 private:
     void run() {
         while (!stop_) {
-            while (auto event = owned(xcb_poll_for_event(c_))) handle(event.get());
+            while (auto event = x11::owned(xcb_poll_for_event(c_))) handle(event.get());
             answerDue();
             int waitMs = -1;
             if (!delayed_.empty()) {

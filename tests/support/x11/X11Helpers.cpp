@@ -11,13 +11,12 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 #include <xcb/xproto.h>
 
 #include "platform/ShapedWindow.h"
+#include "system/x11/X11.h"
 
 GreenBackdrop::GreenBackdrop() {
     QPalette green = palette();
@@ -78,17 +77,6 @@ QString activeX11Window() {
     return QString::fromLatin1(process.readAllStandardOutput()).trimmed();
 }
 
-namespace {
-
-xcb_connection_t* x11() { return qApp->nativeInterface<QNativeInterface::QX11Application>()->connection(); }
-
-template <typename Reply>
-std::unique_ptr<Reply, decltype(&std::free)> owned(Reply* reply) {
-    return {reply, &std::free};
-}
-
-}  // namespace
-
 qreal screenRatio() { return QApplication::primaryScreen()->devicePixelRatio(); }
 
 QStringList screenPoint(const QPoint& logical) {
@@ -97,20 +85,20 @@ QStringList screenPoint(const QPoint& logical) {
 }
 
 QRect nativeGeometry(const QWidget& window) {
-    xcb_connection_t* connection = x11();
+    xcb_connection_t* connection = x11::qtConnection();
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const auto geometry = owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
+    const auto geometry = x11::owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
     if (!geometry) return {};
-    const auto place = owned(xcb_translate_coordinates_reply(
+    const auto place = x11::owned(xcb_translate_coordinates_reply(
         connection, xcb_translate_coordinates(connection, id, geometry->root, 0, 0), nullptr));
     if (!place) return {};
     return QRect(place->dst_x, place->dst_y, geometry->width, geometry->height);
 }
 
 QRegion nativeShape(const QWidget& window) {
-    xcb_connection_t* connection = x11();
+    xcb_connection_t* connection = x11::qtConnection();
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const auto reply = owned(xcb_shape_get_rectangles_reply(
+    const auto reply = x11::owned(xcb_shape_get_rectangles_reply(
         connection, xcb_shape_get_rectangles(connection, id, XCB_SHAPE_SK_BOUNDING), nullptr));
     QRegion shape;
     if (!reply) return shape;
@@ -123,9 +111,9 @@ QRegion nativeShape(const QWidget& window) {
 // Read straight from the root window: the screen is 24 bits deep, which the server sends as 32-bit
 // pixels in the layout of QImage's RGB32.
 QImage screenPixels(const QRect& area) {
-    xcb_connection_t* connection = x11();
+    xcb_connection_t* connection = x11::qtConnection();
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const auto reply = owned(xcb_get_image_reply(
+    const auto reply = x11::owned(xcb_get_image_reply(
         connection,
         xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root, static_cast<int16_t>(area.x()),
                       static_cast<int16_t>(area.y()), static_cast<uint16_t>(area.width()),

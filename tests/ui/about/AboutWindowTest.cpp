@@ -40,15 +40,15 @@ namespace {
 
 class AboutWindowTest : public AboutWindowFixture {
 protected:
-    QWidget* child(const char* name) const { return about->findChild<QWidget*>(QLatin1String(name)); }
+    QWidget* child(const char* name) const { return window->findChild<QWidget*>(QLatin1String(name)); }
 };
 
 }  // namespace
 
 TEST_F(AboutWindowTest, ControlsSitWhereTheyBelong) {
     open();
-    EXPECT_EQ(about->size(), QSize(601, 361));
-    EXPECT_TRUE(about->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(window->size(), QSize(601, 361));
+    EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
     struct Case { const char* name; QRect geometry; };
     const Case table[] = {
         {"lblAutor", QRect(181, 56, 251, 15)},   {"imgCorreo", QRect(128, 104, 32, 32)},
@@ -68,9 +68,9 @@ TEST_F(AboutWindowTest, ControlsSitWhereTheyBelong) {
     }
     EXPECT_EQ(label("lblTitle")->pos(), QPoint(125, 16));
     // Buttons, text boxes and the frame lie above the shapes and labels.
-    EXPECT_TRUE(box("txtDatoVari")->locked());
-    EXPECT_TRUE(box("txtDatos")->locked());
-    EXPECT_EQ(box("txtDatoVari")->text(), "Memoria Fis. Total  :\r\nPorc. Memoria Libre :\r\n"
+    EXPECT_TRUE(pane("txtDatoVari")->locked());
+    EXPECT_TRUE(pane("txtDatos")->locked());
+    EXPECT_EQ(pane("txtDatoVari")->text(), "Memoria Fis. Total  :\r\nPorc. Memoria Libre :\r\n"
                                           "Memoria Fis. Disp.  :\r\nTiempo PC Encendida :\r\n");
     struct Tip { const char* name; const char* tip; };
     const Tip tips[] = {{"imgCorreo", "Email"}, {"imgDonar", "Donar"},     {"imgCC", "Creative Commons"},
@@ -85,10 +85,10 @@ TEST_F(AboutWindowTest, ControlsSitWhereTheyBelong) {
 
 TEST_F(AboutWindowTest, LoadSetsTheTextsAndTheShape) {
     open();
-    EXPECT_EQ(about->windowTitle(), QStringLiteral("Acerca de Velnora"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Acerca de Velnora"));
     EXPECT_EQ(label("lblTitle")->text(), QStringLiteral("Velnora v.1.0.11"));
     EXPECT_EQ(label("lblAutor")->text(), QStringLiteral("Creado por Tolvek © 2026"));
-    const QRegion shape = about->mask();
+    const QRegion shape = window->mask();
     EXPECT_FALSE(shape.contains(QPoint(10, 300)));    // outside the panel
     EXPECT_TRUE(shape.contains(QPoint(150, 75)));     // the panel's face
     EXPECT_FALSE(shape.contains(QPoint(30, 60)));     // around a torch that has not burnt yet
@@ -107,28 +107,28 @@ TEST_F(AboutWindowTest, TorchesRunThroughTheSixFramesInStep) {
     // Ticked by hand from here. On a slow machine the timer may have ticked while the window
     // opened: the torches are empty until the first tick, and go on from the frame they reached.
     tmrImg->stop();
-    const int reached = about->TorchFrame;
+    const int reached = window->TorchFrame;
     EXPECT_EQ(label("AntoIz")->pixmap().isNull(), reached == 0);
     for (int step = 0; step < 8; ++step) {
         const int frame = (reached + step) % 6;
-        about->tmrImg_Timer();
+        window->tmrImg_Timer();
         const qint64 shown = torch(frame)->pixmap().cacheKey();
         EXPECT_EQ(label("AntoIz")->pixmap().cacheKey(), shown) << frame;
         EXPECT_EQ(label("AntoDe")->pixmap().cacheKey(), shown) << frame;
     }
-    EXPECT_TRUE(about->mask().contains(QPoint(32, 100)));  // the torch's handle is shown now
+    EXPECT_TRUE(window->mask().contains(QPoint(32, 100)));  // the torch's handle is shown now
 }
 
 TEST_F(AboutWindowTest, EnterEscAndOkClose) {
     const std::function<void()> ways[] = {
-        [&] { QTest::keyClick(about.get(), Qt::Key_Return); },
-        [&] { QTest::keyClick(about.get(), Qt::Key_Escape); },
+        [&] { QTest::keyClick(window.get(), Qt::Key_Return); },
+        [&] { QTest::keyClick(window.get(), Qt::Key_Escape); },
         [&] { button("cmdOK")->click(); },
     };
     for (const auto& closeWay : ways) {
         open();
         closeWay();
-        EXPECT_FALSE(about->isVisible());
+        EXPECT_FALSE(window->isVisible());
     }
 }
 
@@ -140,22 +140,22 @@ TEST_F(AboutWindowTest, EnterAndEscCloseFromTheBoxesAndEnterPressesAFocusedButto
                             {"txtDatoVari", Qt::Key_Escape}, {"cmdOK", Qt::Key_Return}};
     for (const auto& c : closing) {
         open();
-        QWidget* focus = about->findChild<QWidget*>(QLatin1String(c.focus));
+        QWidget* focus = window->findChild<QWidget*>(QLatin1String(c.focus));
         focus->setFocus();
         QTest::keyClick(focus, c.key);
-        EXPECT_FALSE(about->isVisible()) << c.focus << " " << c.key;
+        EXPECT_FALSE(window->isVisible()) << c.focus << " " << c.key;
     }
 
     open();
     button("cmdCopy")->click();  // the focus goes to the memory panel
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_FALSE(about->isVisible());
+    EXPECT_FALSE(window->isVisible());
 
     open();
     button("cmdSound")->setFocus();
     QTest::keyClick(button("cmdSound"), Qt::Key_Return);
     EXPECT_EQ(button("cmdSound")->text(), QStringLiteral("V"));
-    EXPECT_TRUE(about->isVisible());
+    EXPECT_TRUE(window->isVisible());
 }
 
 // A sound system that does not answer until the test lets it: the count, like a sound server that
@@ -204,11 +204,11 @@ TEST(AboutWindowMusic, TheWindowOpensAtOnceWhileTheSoundSystemDoesNotAnswer) {
 TEST_F(AboutWindowTest, MusicStartsAndStopsOnlyWithASoundDevice) {
     open(0);
     button("cmdOK")->click();
-    EXPECT_EQ(about->SoundDeviceCount, 0);
+    EXPECT_EQ(window->SoundDeviceCount, 0);
     EXPECT_TRUE(sound->calls.empty());
 
     open(2);
-    EXPECT_EQ(about->SoundDeviceCount, 2);
+    EXPECT_EQ(window->SoundDeviceCount, 2);
     EXPECT_EQ(sound->calls, (std::vector<std::string>{"PlayTune(101,0,0)"}));
     button("cmdOK")->click();
     EXPECT_EQ(sound->calls, (std::vector<std::string>{"PlayTune(101,0,0)", "PlayTune(0,0,0)"}));
@@ -233,10 +233,10 @@ TEST_F(AboutWindowTest, MusicButtonPausesAndResumesWithOrWithoutADevice) {
 
 TEST_F(AboutWindowTest, PressesDragFromTheBackgroundLabelsIconBarAndTorchesOnly) {
     open();
-    about->tmrImg_Timer();
+    window->tmrImg_Timer();
     struct Case { QWidget* target; QPoint at; bool drags; };
     const Case cases[] = {
-        {about.get(), QPoint(150, 75), true},  // the panel's face, where only shapes are drawn
+        {window.get(), QPoint(150, 75), true},  // the panel's face, where only shapes are drawn
         {label("lblTitle"), QPoint(5, 5), true},
         {label("lblAutor"), QPoint(5, 5), true},
         {label("picIcon"), QPoint(5, 5), true},
@@ -246,14 +246,14 @@ TEST_F(AboutWindowTest, PressesDragFromTheBackgroundLabelsIconBarAndTorchesOnly)
         {button("cmdOK"), QPoint(5, 5), false},
         {button("cmdSound"), QPoint(5, 5), false},
         {button("cmdCopy"), QPoint(5, 5), false},
-        {box("txtDatos"), QPoint(5, 5), false},
-        {box("txtDatoVari"), QPoint(5, 5), false},
+        {pane("txtDatos"), QPoint(5, 5), false},
+        {pane("txtDatoVari"), QPoint(5, 5), false},
         {link("imgCC"), QPoint(5, 5), false},
         {link("imgWeb"), QPoint(5, 5), false},
     };
     for (const auto& c : cases) {
         for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
-            QSignalSpy drags(about.get(), &about::frmAbout::dragStarted);
+            QSignalSpy drags(window.get(), &about::frmAbout::dragStarted);
             QTest::mousePress(c.target, button, {}, c.at);
             QTest::mouseRelease(c.target, button, {}, c.at);
             EXPECT_EQ(drags.count(), c.drags ? 1 : 0) << c.target->objectName().toStdString() << " " << button;
@@ -284,7 +284,7 @@ TEST_F(AboutWindowTest, SystemIconOpensTheSystemBoxOverTheWindow) {
     QTest::mouseClick(link("imgWin"), Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_TRUE(seen.shown);
     EXPECT_EQ(seen.title, QStringLiteral("Acerca de Velnora"));
-    EXPECT_TRUE(about->isVisible());
+    EXPECT_TRUE(window->isVisible());
 }
 
 TEST(SystemAboutBox, ShowsTheProgramTheSystemAndItsMemory) {
@@ -304,7 +304,7 @@ TEST(SystemAboutBox, ShowsTheProgramTheSystemAndItsMemory) {
 
 TEST_F(AboutWindowTest, ScreenReadersHearSpanishNamesAndNoDecorations) {
     open();
-    const std::vector<AccessibleNode> tree = accessibleTree(about.get());
+    const std::vector<AccessibleNode> tree = accessibleTree(window.get());
     QStringList heard;
     for (const AccessibleNode& node : tree) {
         // Scroll bars and the boxes' inner areas are the toolkit's own and are heard by their role.
@@ -332,7 +332,7 @@ TEST_F(AboutWindowTest, LinksAreReachedByKeyboardAndPressedThroughTheirAction) {
     QTest::keyClick(link("imgWeb"), Qt::Key_Return);
     link("imgDonar")->setFocus();
     QTest::keyClick(link("imgDonar"), Qt::Key_Space);
-    const std::vector<AccessibleNode> tree = accessibleTree(about.get());
+    const std::vector<AccessibleNode> tree = accessibleTree(window.get());
     const auto licence = std::find_if(tree.begin(), tree.end(), [](const AccessibleNode& n) {
         return n.name == QLatin1String("Licencia Creative Commons");
     });

@@ -257,19 +257,19 @@ TEST(TextBox, LockedBoxTakesNoInputButCanBeSetAndCopied) {
 TEST(TextBox, APasteAnsweredAfterItsBoxHasGoneOrWasLockedDoesNothing) {
     FakeClipboardReader owner;
     {
-        controls::TextBox box;
+        controls::TextBox box(nullptr, &owner);
         box.paste();
         ASSERT_EQ(owner.requests.size(), 1u);
     }
     owner.answerText(QStringLiteral("tarde"));
-    EXPECT_FALSE(clipboard::pending());
+    EXPECT_FALSE(owner.pending());
 
-    controls::TextBox locked;
+    controls::TextBox locked(nullptr, &owner);
     locked.setLocked(true);
     locked.paste();
     EXPECT_EQ(owner.requests.size(), 1u);
 
-    controls::TextBox box;
+    controls::TextBox box(nullptr, &owner);
     box.paste();
     EXPECT_EQ(owner.requests.size(), 2u);
     owner.answerText(QStringLiteral("a tiempo"));

@@ -342,7 +342,7 @@ TEST_F(FileDialogs, LongPathsAreNotCut) {
 // menu, the same captions) ask once and the text goes in when it comes.
 TEST(FileDialogNameField, PastesWithoutWaitingOnTheClipboardsOwner) {
     FakeClipboardReader owner;
-    cmmDialog::FileDialog dialog(nullptr, QFileDialog::AcceptSave, std::string("Texto (*.txt)\0*.txt\0", 21));
+    cmmDialog::FileDialog dialog(nullptr, QFileDialog::AcceptSave, std::string("Texto (*.txt)\0*.txt\0", 21), &owner);
     auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     name->setText(QStringLiteral("nota"));
     name->setCursorPosition(2);

@@ -115,7 +115,18 @@ TEST_F(MainWindowTest, SelectButtonsSelectTheWholePane) {
 
 // While the clipboard's owner has not answered yet.
 
-TEST_F(MainWindowTest, EachPasteAsksOnceAndTheTextGoesWhereTheSelectionIsWhenItComes) {
+namespace {
+
+// The main window reading the clipboard through a reader that answers when the test says.
+class PasteTest : public MainWindowTest {
+protected:
+    void SetUp() override { open({.clipboard = &owner}); }
+    FakeClipboardReader owner;
+};
+
+}  // namespace
+
+TEST_F(PasteTest, EachPasteAsksOnceAndTheTextGoesWhereTheSelectionIsWhenItComes) {
     controls::TextBox* source = pane("txtOrigen");
     struct Way {
         const char* name;
@@ -132,7 +143,7 @@ TEST_F(MainWindowTest, EachPasteAsksOnceAndTheTextGoesWhereTheSelectionIsWhenItC
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
-        FakeClipboardReader owner;
+        owner.requests.clear();
         source->setText("ab");
         source->setSelStart(1);
         pane("txtResultado")->setText("");
@@ -155,13 +166,14 @@ TEST_F(MainWindowTest, EachPasteAsksOnceAndTheTextGoesWhereTheSelectionIsWhenItC
         owner.answerText(QStringLiteral("Ω\ne\u0301"));
         EXPECT_EQ(source->text(), "ax?\r\n\xE9");
         EXPECT_EQ(changes.count(), 2);
-        EXPECT_FALSE(clipboard::pending());
+        EXPECT_FALSE(owner.pending());
         way.paste();  // a new read
         EXPECT_EQ(owner.requests.size(), 2u);
+        owner.answerText(std::nullopt);
     }
 }
 
-TEST_F(MainWindowTest, AnswerWithoutTextDeletesTheSelectionOnlyForPegarAndAnAnswerStopsAtTheLimit) {
+TEST_F(PasteTest, AnswerWithoutTextDeletesTheSelectionOnlyForPegarAndAnAnswerStopsAtTheLimit) {
     struct Case {
         const char* way;
         std::function<void()> paste;
@@ -181,7 +193,7 @@ TEST_F(MainWindowTest, AnswerWithoutTextDeletesTheSelectionOnlyForPegarAndAnAnsw
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.way);
-        FakeClipboardReader owner;
+        owner.requests.clear();
         result->setText(c.before);
         result->setSelStart(1);
         result->setSelLength(2);
@@ -191,8 +203,7 @@ TEST_F(MainWindowTest, AnswerWithoutTextDeletesTheSelectionOnlyForPegarAndAnAnsw
     }
 }
 
-TEST_F(MainWindowTest, APasteWhoseOwnerNeverAnsweredPastesNothingAndSaysSo) {
-    FakeClipboardReader owner;
+TEST_F(PasteTest, APasteWhoseOwnerNeverAnsweredPastesNothingAndSaysSo) {
     pane("txtOrigen")->setText("abc");
     pane("txtOrigen")->selectAll();
     button("cmdPegar")->click();
@@ -208,8 +219,7 @@ TEST_F(MainWindowTest, APasteWhoseOwnerNeverAnsweredPastesNothingAndSaysSo) {
 }
 
 // The context menu's "Pegar" is enabled from what the reader knows without asking the owner.
-TEST_F(MainWindowTest, TheContextMenuAsksNothingToEnablePegar) {
-    FakeClipboardReader owner;
+TEST_F(PasteTest, TheContextMenuAsksNothingToEnablePegar) {
     for (const bool hasText : {false, true}) {
         owner.hasText = hasText;
         const std::unique_ptr<QMenu> menu(pane("txtOrigen")->createStandardContextMenu());
@@ -218,7 +228,7 @@ TEST_F(MainWindowTest, TheContextMenuAsksNothingToEnablePegar) {
     EXPECT_TRUE(owner.requests.empty());
 }
 
-TEST_F(MainWindowTest, ResultCutDeletesAtOnceAndSetsTheClipboardWhenTheOtherFormatsCome) {
+TEST_F(PasteTest, ResultCutDeletesAtOnceAndSetsTheClipboardWhenTheOtherFormatsCome) {
     struct Case {
         const char* what;
         std::function<void(FakeClipboardReader&)> meanwhileAndAnswer;
@@ -243,7 +253,7 @@ TEST_F(MainWindowTest, ResultCutDeletesAtOnceAndSetsTheClipboardWhenTheOtherForm
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        FakeClipboardReader owner;
+        owner.requests.clear();
         QApplication::clipboard()->setText(QStringLiteral("antes"));
         controls::TextBox* result = pane("txtResultado");
         result->setText("x\r\ny");

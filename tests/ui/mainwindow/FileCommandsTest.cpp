@@ -34,13 +34,11 @@ const QString Yes = QStringLiteral("Sí");
 
 class FileCommandsTest : public MainWindowTest {
 protected:
+    // The Save dialogs open in the folder that saveFolder names.
     void SetUp() override {
-        MainWindowTest::SetUp();
         ASSERT_TRUE(folder.isValid());
-        useSaveFolder(folder.path());
-    }
-    void useSaveFolder(const QString& path) {
-        window->setSaveFolderFacts([path] { return textfiles::SaveFolderFacts{path, true, path}; });
+        saveFolder = folder.path();
+        MainWindowTest::open({.saveFolderFacts = [this] { return textfiles::SaveFolderFacts{saveFolder, true, saveFolder}; }});
     }
     QString path(const QString& name) const { return folder.filePath(name); }
 
@@ -79,6 +77,8 @@ protected:
     }
 
     QTemporaryDir folder;
+
+    QString saveFolder;
     QString seenTitle, seenFolder, seenName;
     QStringList seenTypes;
 };

@@ -5,8 +5,11 @@
 #include <QString>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "startup/ModIntro.h"
@@ -18,15 +21,11 @@ namespace {
 // Records every topmost change and every hand-over, in order.
 class SplashTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        startup::ModIntro::setTopMostAction([this](QWidget&, bool on) { events.push_back(on ? "topmost" : "normal"); });
-    }
-    void TearDown() override {
-        startup::ModIntro::setTopMostAction({});
-        delete splash.data();
-    }
+    void TearDown() override { delete splash.data(); }
     void openSplash() {
-        splash = new startup::frmSplash([this] { events.push_back("main shown"); });
+        startup::SplashContext context;
+        context.setTopMost = [this](const QString& state, QWidget&) { events.push_back(state.toStdString()); };
+        splash = new startup::frmSplash([this] { events.push_back("main shown"); }, std::move(context));
         splash->show();
     }
     std::vector<std::string> events;
@@ -37,7 +36,7 @@ protected:
 
 TEST_F(SplashTest, LoadCentresKeysAndRaisesTheSplash) {
     openSplash();
-    EXPECT_EQ(events, (std::vector<std::string>{"topmost"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"Enabled"}));
     EXPECT_EQ(splash->size(), QSize(480, 380));
     EXPECT_TRUE(splash->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(splash->palette().color(QPalette::Window), QColor(255, 0, 255));
@@ -58,7 +57,7 @@ TEST_F(SplashTest, LoadCentresKeysAndRaisesTheSplash) {
 TEST_F(SplashTest, TimerLeavesTheTopmostBandThenHandsOver) {
     openSplash();
     splash->trmIntro_Timer();
-    EXPECT_EQ(events, (std::vector<std::string>{"topmost", "normal", "main shown"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"Enabled", "Disabled", "main shown"}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }));  // the window is destroyed
 }
 
@@ -78,11 +77,11 @@ TEST_F(SplashTest, CharacterKeysCloseAtOnceOtherKeysDoNot) {
         openSplash();
         typeKey(splash, c.key, c.text, c.mods);
         if (c.closes) {
-            // No "normal": the key path does not leave the topmost band first.
-            EXPECT_EQ(events, (std::vector<std::string>{"topmost", "main shown"})) << c.key;
+            // No "Disabled": the key path does not leave the topmost band first.
+            EXPECT_EQ(events, (std::vector<std::string>{"Enabled", "main shown"})) << c.key;
             EXPECT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }));
         } else {
-            EXPECT_EQ(events, (std::vector<std::string>{"topmost"})) << c.key;
+            EXPECT_EQ(events, (std::vector<std::string>{"Enabled"})) << c.key;
             EXPECT_TRUE(splash->isVisible());
             delete splash.data();
         }
@@ -98,12 +97,15 @@ TEST_F(SplashTest, ClicksDoNothingAndTheSplashClosesOnce) {
     EXPECT_EQ(std::count(events.begin(), events.end(), "main shown"), 1);
 }
 
+// The words act on the window's own flag, which the window manager is asked to follow.
 TEST(SetTopMost, OnlyTheExactWordsAct) {
-    std::vector<bool> calls;
-    startup::ModIntro::setTopMostAction([&](QWidget&, bool on) { calls.push_back(on); });
     QWidget window;
-    for (const char* word : {"Enabled", "Disabled", "enabled", "ENABLED", "Disabled ", "", "Activado"})
+    window.show();
+    std::vector<bool> onTop;
+    for (const char* word : {"Enabled", "enabled", "ENABLED", "Disabled ", "", "Activado", "Disabled", "Enabled "}) {
         startup::ModIntro::SetTopMost(QString::fromUtf8(word), window);
-    startup::ModIntro::setTopMostAction({});
-    EXPECT_EQ(calls, (std::vector<bool>{true, false}));
+        onTop.push_back(window.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    }
+    EXPECT_EQ(onTop, (std::vector<bool>{true, true, true, true, true, true, false, false}));
+    EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }

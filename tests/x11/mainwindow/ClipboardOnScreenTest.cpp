@@ -26,6 +26,7 @@
 #include "mainwindow/frmVelnora.h"
 #include "support/Controls.h"
 #include "support/ModalScript.h"
+#include "support/mainwindow/MainWindowFixture.h"
 #include "support/x11/SelectionOwner.h"
 #include "support/x11/X11Helpers.h"
 #include "system/clipboard/ClipboardReader.h"
@@ -35,28 +36,24 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class ClipboardOnScreen : public ::testing::Test {
+class ClipboardOnScreen : public MainWindowTest {
 protected:
     void SetUp() override {
-        window = std::make_unique<mainwindow::frmVelnora>();
-        ASSERT_TRUE(showAndWaitUntilActive(window.get()));
+        MainWindowTest::SetUp();
         ASSERT_TRUE(waitUntil([&] { return pane("txtOrigen")->hasFocus(); }));
     }
-    void TearDown() override {
-        clipboard::setReader(nullptr);
-        reader.reset();
-        window->hide();
-        window.reset();
-    }
 
-    // The system's reader with its own time-out in place of the program's.
+    // Whether a read asked by the window's panes is pending.
+    bool pending() const { return pane("txtOrigen")->clipboardReader().pending(); }
+
+    // A fresh window that reads through the system's reader with its own time-out in place of the
+    // program's.
     void readWithSilence(std::chrono::milliseconds silence) {
+        close();
         reader = std::make_unique<clipboard::SystemClipboardReader>(silence);
-        clipboard::setReader(reader.get());
+        open({.clipboard = reader.get()});
+        ASSERT_TRUE(waitUntil([&] { return pane("txtOrigen")->hasFocus(); }));
     }
-
-    controls::TextBox* pane(const char* name) const { return control<controls::TextBox>(*window, QLatin1String(name)); }
-    QPushButton* button(const char* name) const { return control<QPushButton>(*window, QLatin1String(name)); }
 
     // Right-clicks the pane through the server and chooses the context menu's "Pegar" once the menu
     // is open (from a timer: the menu runs its own loop until it closes).
@@ -80,7 +77,6 @@ protected:
                        QStringList{QStringLiteral("click"), QString::number(button)});
     }
 
-    std::unique_ptr<mainwindow::frmVelnora> window;
     std::unique_ptr<clipboard::SystemClipboardReader> reader;
 };
 
@@ -121,10 +117,8 @@ TEST_F(ClipboardOnScreen, ASilentOwnerIsAskedOnceAndTheWindowGoesOnTakingKeys) {
         ASSERT_TRUE(xdotool({"type", "x"}));
         EXPECT_TRUE(waitUntil([&] { return source->text() == "abx"; })) << source->text();
         EXPECT_TRUE(source->hasFocus());
-        EXPECT_TRUE(clipboard::pending());
+        EXPECT_TRUE(pending());
         EXPECT_EQ(owner.requests(), 1);
-        clipboard::setReader(nullptr);
-        reader.reset();
     }
 
     // And the window closes.
@@ -137,7 +131,7 @@ TEST_F(ClipboardOnScreen, ASilentOwnerIsAskedOnceAndTheWindowGoesOnTakingKeys) {
     ASSERT_TRUE(xdotool({"key", "Escape"}));  // Salir
     EXPECT_TRUE(waitUntil([&] { return !window->isVisible(); }));
     EXPECT_TRUE(script.finished());
-    EXPECT_TRUE(clipboard::pending());
+    EXPECT_TRUE(pending());
 }
 
 TEST_F(ClipboardOnScreen, WhatTheOwnerGivesArrivesInThePane) {
@@ -180,7 +174,7 @@ TEST_F(ClipboardOnScreen, ASilentOwnerEndsInTheErrorBoxWithNothingPasted) {
     EXPECT_EQ(seen.text, QStringLiteral("El portapapeles no respondió; no se pegó nada."));
     EXPECT_EQ(source->text(), "ab");
     EXPECT_EQ(source->selLength(), 2);
-    EXPECT_FALSE(clipboard::pending());
+    EXPECT_FALSE(pending());
 }
 
 TEST_F(ClipboardOnScreen, TheProgramsOwnContentIsPastedAtOnce) {
@@ -192,7 +186,7 @@ TEST_F(ClipboardOnScreen, TheProgramsOwnContentIsPastedAtOnce) {
     source->moveCursor(QTextCursor::End);
     QTest::keyClick(source, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(source->text(), "abab");  // within the key's handling
-    EXPECT_FALSE(clipboard::pending());
+    EXPECT_FALSE(pending());
 }
 
 // Another program takes the clipboard just after this one copied, and the paste comes before Qt
@@ -210,7 +204,7 @@ TEST_F(ClipboardOnScreen, AClipboardTakenBeforeQtKnowsIsReadFromItsNewOwner) {
     ASSERT_TRUE(QApplication::clipboard()->ownsClipboard());  // Qt has not heard yet
     source->moveCursor(QTextCursor::End);
     QTest::keyClick(source, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_TRUE(clipboard::pending());
+    EXPECT_TRUE(pending());
     EXPECT_EQ(source->text(), "ab");
     EXPECT_TRUE(waitUntil([&] { return owner.requests() == 1; }));
 }
@@ -227,7 +221,7 @@ TEST_F(ClipboardOnScreen, ResultCutKeepsTheOwnersOtherFormats) {
     EXPECT_EQ(result->text(), "");
     // Done when the read has come back and the program owns the clipboard again (Qt may still
     // believe it owns it from an earlier test until it hears of the owner above).
-    ASSERT_TRUE(waitUntil([] { return !clipboard::pending() && QApplication::clipboard()->ownsClipboard(); }));
+    ASSERT_TRUE(waitUntil([&] { return !pending() && QApplication::clipboard()->ownsClipboard(); }));
     const QMimeData* now = QApplication::clipboard()->mimeData();
     EXPECT_EQ(now->text(), QStringLiteral("x\ny"));
     EXPECT_EQ(now->data(QStringLiteral("image/png")), QByteArray("no es una imagen"));

@@ -39,8 +39,8 @@ void typeThroughServer(QWidget& window, const QString& text) {
 
 TEST(MainWindowOnScreen, AfterEachSaveTheWindowAndThePaneHaveTheKeyboardAgain) {
     QTemporaryDir folder;
-    mainwindow::frmVelnora window;
-    window.setSaveFolderFacts([&] { return textfiles::SaveFolderFacts{folder.path(), true, folder.path()}; });
+    mainwindow::frmVelnora window(
+        {.saveFolderFacts = [&] { return textfiles::SaveFolderFacts{folder.path(), true, folder.path()}; }});
     ASSERT_TRUE(showAndWaitUntilActive(&window));
     controls::TextBox* source = control<controls::TextBox>(window, QStringLiteral("txtOrigen"));
     source->setText("texto");

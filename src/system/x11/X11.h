@@ -1,0 +1,33 @@
+#pragma once
+// The X server as the program and its tests reach it through xcb: Qt's own connection, replies
+// owned until they go out of scope, and atoms by name.
+
+#include <cstdlib>
+#include <memory>
+#include <xcb/xcb.h>
+#include <xcb/xproto.h>
+
+namespace x11 {
+
+// The connection that Qt's windows use, when the program runs on an X server (the xcb platform);
+// null otherwise.
+xcb_connection_t* qtConnection();
+
+// A reply (or event) from xcb, which the caller frees: freed when the pointer goes.
+struct FreeReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+template <typename Reply>
+using Owned = std::unique_ptr<Reply, FreeReply>;
+template <typename Reply>
+Owned<Reply> owned(Reply* reply) {
+    return Owned<Reply>(reply);
+}
+
+// The atom of `name`, made when the server has none yet; XCB_NONE when the server does not answer.
+xcb_atom_t atom(xcb_connection_t* connection, const char* name);
+
+// The window that owns the selection; XCB_NONE when nobody does or the server does not answer.
+xcb_window_t selectionOwner(xcb_connection_t* connection, xcb_atom_t selection);
+
+}  // namespace x11
