@@ -7,98 +7,82 @@
 #include <cstddef>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "support/music/MusicTestSupport.h"
 
 namespace {
 
-class TuneBytes {
+// The committed tune as libxmp loads it.
+class LoadedTune {
 public:
-    explicit TuneBytes(std::vector<std::byte> bytes) : bytes_(std::move(bytes)) {}
+    LoadedTune() : bytes_(musictest::tuneFile()), xmp_(xmp_create_context()) {
+        loaded_ = xmp_load_module_from_memory(xmp_, bytes_.data(), static_cast<long>(bytes_.size())) == 0;
+        if (loaded_) xmp_get_module_info(xmp_, &info_);
+    }
+    ~LoadedTune() {
+        if (loaded_) xmp_release_module(xmp_);
+        xmp_free_context(xmp_);
+    }
+    LoadedTune(const LoadedTune&) = delete;
+    LoadedTune& operator=(const LoadedTune&) = delete;
 
+    bool loaded() const { return loaded_; }
+    const xmp_module& module() const { return *info_.mod; }
     std::size_t size() const { return bytes_.size(); }
-    unsigned u8(std::size_t at) const { return std::to_integer<unsigned>(bytes_.at(at)); }
-    unsigned u16(std::size_t at) const { return u8(at) | u8(at + 1) << 8; }
-    unsigned u32(std::size_t at) const { return u16(at) | u16(at + 2) << 16; }
-    std::string text(std::size_t at, std::size_t length) const {
-        std::string s;
-        for (std::size_t i = 0; i < length; ++i) s += static_cast<char>(u8(at + i));
-        return s;
+    // The header's flags, which libxmp does not report: bit 0 set selects the linear frequency table.
+    unsigned headerFlags() const {
+        return std::to_integer<unsigned>(bytes_.at(74)) | std::to_integer<unsigned>(bytes_.at(75)) << 8;
     }
 
 private:
     std::vector<std::byte> bytes_;
+    xmp_context xmp_;
+    xmp_module_info info_{};
+    bool loaded_ = false;
 };
-
-// Offsets of the XM header fields.
-constexpr std::size_t Version = 58, HeaderSize = 60, SongLength = 64, Restart = 66, Channels = 68,
-                      Patterns = 70, Instruments = 72, Flags = 74, Speed = 76, Bpm = 78, Orders = 80;
-
-struct Cell {
-    unsigned note = 0, effect = 0, param = 0;
-};
-
-// Unpacks one pattern's cells, row by row; returns the offset after the pattern.
-std::size_t readPattern(const TuneBytes& tune, std::size_t at, unsigned channels, unsigned& rows,
-                        std::vector<Cell>& cells) {
-    rows = tune.u16(at + 5);
-    const std::size_t end = at + tune.u32(at) + tune.u16(at + 7);
-    for (std::size_t p = at + tune.u32(at); p < end;) {
-        unsigned mask = tune.u8(p);
-        if (mask & 0x80) ++p;
-        else mask = 0x1F;  // a plain cell: all five fields follow
-        unsigned fields[5] = {};
-        for (int f = 0; f < 5; ++f)
-            if (mask & (1u << f)) fields[f] = tune.u8(p++);
-        cells.push_back({fields[0], fields[3], fields[4]});
-    }
-    EXPECT_EQ(cells.size(), std::size_t{rows} * channels);
-    return end;
-}
 
 TEST(TuneFile, HeaderHoldsTheTunesFacts) {
-    const TuneBytes tune(musictest::tuneFile());
-    EXPECT_EQ(tune.text(0, 17), "Extended Module: ");
-    EXPECT_EQ(tune.u8(37), 0x1Au);
-    EXPECT_EQ(tune.u16(Version), 0x0104u);
-    EXPECT_EQ(tune.u16(SongLength), 1u);
-    EXPECT_EQ(tune.u16(Restart), 0u);
-    EXPECT_EQ(tune.u16(Channels), 4u);
-    EXPECT_EQ(tune.u16(Patterns), 2u);
-    EXPECT_EQ(tune.u16(Instruments), 1u);
-    EXPECT_EQ(tune.u16(Flags) & 1u, 0u) << "bit 0 clear: the Amiga frequency table";
-    EXPECT_EQ(tune.u16(Speed), 6u);
-    EXPECT_EQ(tune.u16(Bpm), 125u);
+    const LoadedTune tune;
+    ASSERT_TRUE(tune.loaded());
+    const xmp_module& module = tune.module();
+    EXPECT_TRUE(std::string(module.type).ends_with(" XM 1.04")) << module.type;
+    EXPECT_EQ(module.len, 1);
+    EXPECT_EQ(module.rst, 0);
+    EXPECT_EQ(module.chn, 4);
+    // libxmp keeps a blank pattern of its own after the file's patterns.
+    const int patterns = module.pat - 1;
+    EXPECT_EQ(patterns, 2);
+    EXPECT_EQ(module.ins, 1);
+    EXPECT_EQ(tune.headerFlags() & 1u, 0u) << "bit 0 clear: the Amiga frequency table";
+    EXPECT_EQ(module.spd, 6);
+    EXPECT_EQ(module.bpm, 125);
     EXPECT_NEAR(static_cast<double>(tune.size()), 1900.0, 100.0);
 
     // Both patterns have 64 rows; the one the order list plays uses vibrato and a pattern loop.
-    std::size_t at = 60 + tune.u32(HeaderSize);
-    std::vector<Cell> played;
-    for (unsigned pattern = 0; pattern < 2; ++pattern) {
-        unsigned rows = 0;
-        std::vector<Cell> cells;
-        at = readPattern(tune, at, 4, rows, cells);
-        EXPECT_EQ(rows, 64u) << "pattern " << pattern;
-        if (pattern == tune.u8(Orders)) played = cells;
-    }
+    for (int pattern = 0; pattern < patterns; ++pattern) EXPECT_EQ(module.xxp[pattern]->rows, 64) << pattern;
+    const xmp_pattern& played = *module.xxp[module.xxo[0]];
     std::set<unsigned> effects;
-    for (const Cell& cell : played) effects.insert(cell.effect == 0xE ? 0xE00 | (cell.param & 0xF0) : cell.effect);
-    EXPECT_TRUE(effects.count(0x4)) << "vibrato";
+    for (int channel = 0; channel < module.chn; ++channel) {
+        const xmp_track& track = *module.xxt[played.index[channel]];
+        for (int row = 0; row < track.rows; ++row) {
+            const xmp_event& event = track.event[row];
+            effects.insert(event.fxt == 0x0E ? 0xE00u | (event.fxp & 0xF0u) : event.fxt);
+        }
+    }
+    EXPECT_TRUE(effects.count(0x04)) << "vibrato";
     EXPECT_TRUE(effects.count(0xE60)) << "pattern loop";
 
     // One instrument with one sample: 8-bit, looping forward, short.
-    EXPECT_EQ(tune.u16(at + 27), 1u) << "samples of the instrument";
-    const std::size_t sample = at + tune.u32(at);
-    const unsigned length = tune.u32(sample), loopStart = tune.u32(sample + 4), loopLength = tune.u32(sample + 8);
-    const unsigned type = tune.u8(sample + 14);
-    EXPECT_EQ(type & 0x03u, 1u) << "forward loop";
-    EXPECT_EQ(type & 0x10u, 0u) << "8-bit";
-    EXPECT_GT(loopLength, 0u);
-    EXPECT_LE(loopStart + loopLength, length);
-    EXPECT_LT(length, 1024u);
-    EXPECT_EQ(sample + tune.u32(at + 29) + length, tune.size()) << "the sample data ends the file";
+    EXPECT_EQ(module.xxi[0].nsm, 1) << "samples of the instrument";
+    ASSERT_EQ(module.smp, 1);
+    const xmp_sample& sample = module.xxs[0];
+    EXPECT_TRUE(sample.flg & XMP_SAMPLE_LOOP) << "a loop";
+    EXPECT_FALSE(sample.flg & XMP_SAMPLE_LOOP_BIDIR) << "forward";
+    EXPECT_FALSE(sample.flg & XMP_SAMPLE_16BIT) << "8-bit";
+    EXPECT_LT(sample.lps, sample.lpe);
+    EXPECT_LE(sample.lpe, sample.len);
+    EXPECT_LT(sample.len, 1024);
 }
 
 // What libxmp reports while it plays, pass by pass.
