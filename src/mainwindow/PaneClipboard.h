@@ -1,7 +1,7 @@
 #pragma once
 // The clipboard buttons of a pane. Text goes to the clipboard in its display form (see
 // codepage::toClipboardText) and comes back as the same bytes. What is read from the clipboard is
-// asked of the clipboard reader (platform/clipboard), so the window never waits on the program that
+// asked of the clipboard reader (system/clipboard), so the window never waits on the program that
 // owns the clipboard.
 
 #include <QList>
