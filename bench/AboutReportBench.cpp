@@ -12,27 +12,28 @@
 
 namespace {
 
-about::frmAbout& aboutWindow() {
-    static RecordingMusic music;  // no device: no music while measuring
-    static about::frmAbout window([] {
-        about::AboutContext context;
-        context.music = &music;
-        return context;
-    }());
-    return window;
+// A window of its own for each benchmark, gone before the application object is.
+about::AboutContext measuredContext(RecordingMusic& music) {
+    about::AboutContext context;
+    context.music = &music;  // no device: no music while measuring
+    return context;
 }
 
 void ReportBuild(benchmark::State& state) {
-    about::frmAbout& about = aboutWindow();
+    RecordingMusic music;
+    about::frmAbout about(measuredContext(music));
     for (auto _ : state) about.Form_Activate();
-    if (control<controls::TextBox>(about, QStringLiteral("txtDatos"))->text().empty()) state.SkipWithError("no report was shown");
+    if (control<controls::TextBox>(about, QStringLiteral("txtDatos"))->text().empty())
+        state.SkipWithError("no report was shown");
 }
 BENCHMARK(ReportBuild)->Unit(benchmark::kMillisecond);
 
 void PanelRefresh(benchmark::State& state) {
-    about::frmAbout& about = aboutWindow();
+    RecordingMusic music;
+    about::frmAbout about(measuredContext(music));
     for (auto _ : state) about.tmrAbout_Timer();
-    if (control<controls::TextBox>(about, QStringLiteral("txtDatoVari"))->text().find("Minutos") == std::string::npos) state.SkipWithError("no panel was shown");
+    if (control<controls::TextBox>(about, QStringLiteral("txtDatoVari"))->text().find("Minutos") == std::string::npos)
+        state.SkipWithError("no panel was shown");
 }
 BENCHMARK(PanelRefresh)->Unit(benchmark::kMicrosecond);
 
