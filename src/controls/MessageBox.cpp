@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "controls/ButtonTexts.h"
 #include "controls/WrappingLabel.h"
 #include "platform/FocusReturn.h"
 

@@ -5,8 +5,6 @@
 
 #include <QString>
 
-#include "controls/ButtonTexts.h"
-
 class QWidget;
 
 namespace controls {

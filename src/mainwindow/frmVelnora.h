@@ -10,7 +10,6 @@
 #include <QWidget>
 #include <functional>
 #include <string>
-#include <utility>
 
 #include "about/frmAbout.h"
 #include "textfiles/PaneRules.h"

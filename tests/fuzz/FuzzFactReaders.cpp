@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "system/facts/Session.h"
 #include "system/facts/SystemFacts.h"
 #include "system/facts/linux/LinuxSystemFacts.h"
 

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "about/SymbolButton.h"
 #include "about/frmAbout.h"
 #include "codepage/CodePage.h"
 #include "controls/TextBox.h"

@@ -25,7 +25,6 @@
 #include <utility>
 #include <vector>
 
-#include "about/SymbolButton.h"
 #include "about/SystemAboutBox.h"
 #include "about/frmAbout.h"
 #include "controls/ClickableLabel.h"

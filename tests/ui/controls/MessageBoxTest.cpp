@@ -13,6 +13,7 @@
 #include <QTextDocument>
 #include <QTextOption>
 
+#include "controls/ButtonTexts.h"
 #include "controls/MessageBox.h"
 #include "support/ModalScript.h"
 

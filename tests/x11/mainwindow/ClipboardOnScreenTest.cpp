@@ -24,7 +24,6 @@
 
 #include "controls/TextBox.h"
 #include "mainwindow/frmVelnora.h"
-#include "support/Controls.h"
 #include "support/ModalScript.h"
 #include "support/mainwindow/MainWindowFixture.h"
 #include "support/x11/SelectionOwner.h"

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "system/facts/Session.h"
 #include "system/facts/SystemFacts.h"
 #include "system/facts/linux/LinuxSystemFacts.h"
 
