@@ -27,7 +27,12 @@ with the same see-through index as the GIF), torch0@2x.png .. torch5@2x.png,
 mailbox@2x.png and so on. They are the same drawings sampled on a finer
 grid, not enlargements; the program picks them when a screen has more than
 one device pixel to each logical pixel. (A GIF four times the splash's size
-takes Qt several times longer to read than the same picture as a PNG.)
+takes Qt several times longer to read than the same picture as a PNG.) So
+are the window icon and the pointer:
+
+  velnora@2x.png  the 32 x 32 window icon on a 64 x 64 grid, as palette
+                  indices in the icon's 16 colours, index 0 see-through
+  hand@2x.cur     the hand pointer on a 64 x 64 grid, hot spot (12, 0)
 
 Everything is drawn by the modules in tools/pictures/ and encoded by hand
 with the standard library only. The output is the same, byte for byte, on
@@ -80,13 +85,20 @@ def main():
         (16, 16, 16, 1, 4, dib(page.icon_16(), page.ICON_PALETTE, 4)),
     ])
 
-    pointer = hand.hand_pixels()
-    hx, hy = hand.HAND_HOTSPOT
-    assert pointer[hy][hx] is not None
-    write_icon_file(os.path.join(OUT_DIR, "hand.cur"), 2, [
-        (32, 32, 2, hx, hy, dib(pointer, [(0, 0, 0), (255, 255, 255)], 1)),
-    ])
-    print("velnora.ico, hand.cur written")
+    write_indexed_png(os.path.join(OUT_DIR, "velnora@2x.png"), page.ICON_PALETTE,
+                      page.as_indices(page.icon_32(HIDPI)), page.UNDER_CLEAR)
+
+    # a cursor file carries its hot spot, so the pointer stays a .cur at both
+    # scales
+    for scale, name in ((1, "hand.cur"), (HIDPI, "hand@%dx.cur" % HIDPI)):
+        pointer = hand.hand_pixels(scale)
+        hx, hy = (scale * v for v in hand.HAND_HOTSPOT)
+        assert pointer[hy][hx] is not None
+        size = hand.SIZE * scale
+        write_icon_file(os.path.join(OUT_DIR, name), 2, [
+            (size, size, 2, hx, hy, dib(pointer, [(0, 0, 0), (255, 255, 255)], 1)),
+        ])
+    print("velnora.ico, velnora@2x.png, hand.cur, hand@2x.cur written")
 
     # the About window's pictures, each at both scales
     scaled = [("torch%d.png" % i, lambda scale, i=i: torch.frame(i, scale))

@@ -2,10 +2,12 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
 #include <QPoint>
+#include <QScreen>
 
 namespace platform {
 namespace {
@@ -22,7 +24,7 @@ QPoint hotSpotOf(const QByteArray& file) {
 
 }  // namespace
 
-QCursor cursorFromFile(const QString& path) {
+QCursor cursorFromFile(const QString& path, qreal devicePixelRatio) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return QCursor(Qt::PointingHandCursor);
     const QByteArray bytes = file.readAll();
@@ -31,10 +33,20 @@ QCursor cursorFromFile(const QString& path) {
     QImageReader reader(&buffer, "cur");
     const QImage image = reader.read();
     if (image.isNull()) return QCursor(Qt::PointingHandCursor);
+    QPixmap pointer = QPixmap::fromImage(image);
+    pointer.setDevicePixelRatio(devicePixelRatio);
     const QPoint hot = hotSpotOf(bytes);
-    return QCursor(QPixmap::fromImage(image), hot.x(), hot.y());
+    return QCursor(pointer, hot.x(), hot.y());
 }
 
-QCursor handCursor() { return cursorFromFile(QStringLiteral(":/hand.cur")); }
+QCursor handCursor(qreal devicePixelRatio) {
+    if (devicePixelRatio > 1) return cursorFromFile(QStringLiteral(":/hand@2x.cur"), 2);
+    return cursorFromFile(QStringLiteral(":/hand.cur"));
+}
+
+QCursor handCursor() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return handCursor(screen ? screen->devicePixelRatio() : 1);
+}
 
 }  // namespace platform

@@ -24,7 +24,11 @@ QPixmap loadPicture(const QString& name, qreal devicePixelRatio) {
 const QIcon& programIcon() {
     // Never destroyed: its pixmaps must not outlive the application object, which is gone before
     // static objects are.
-    static const QIcon* const icon = new QIcon(QStringLiteral(":/velnora.ico"));
+    static const QIcon* const icon = [] {
+        auto* made = new QIcon(QStringLiteral(":/velnora.ico"));
+        made->addFile(QStringLiteral(":/velnora@2x.png"));
+        return made;
+    }();
     return *icon;
 }
 

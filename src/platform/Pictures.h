@@ -17,9 +17,12 @@ QString atTwiceTheDensity(const QString& name);
 // its logical size is the plain picture's: the @2x drawing has a device pixel ratio of 2.
 QPixmap loadPicture(const QString& name, qreal devicePixelRatio);
 
-// The program's icon (":/velnora.ico"), read once and shared by every window that shows it. The
-// toolkit keeps the pixmaps it makes of an icon in its pixmap cache under that icon's own pictures,
-// so a fresh copy read for each window would leave another set there each time.
+// The program's icon (":/velnora.ico", 32 x 32 and 16 x 16, with the 32 x 32 drawing at twice the
+// density, ":/velnora@2x.png"), read once and shared by every window that shows it. Asked for a
+// 32 x 32 pixmap where a logical pixel is two device pixels, it gives the 64 x 64 drawing rather
+// than the plain one enlarged. The toolkit keeps the pixmaps it makes of an icon in its pixmap
+// cache under that icon's own pictures, so a fresh copy read for each window would leave another
+// set there each time.
 const QIcon& programIcon();
 
 }  // namespace platform

@@ -1,9 +1,11 @@
 """The window icon: a page of text with its top-right corner folded over,
-as a 16-colour icon in two small sizes and as a large smooth picture."""
+as a 16-colour icon in two small sizes (the larger one also at twice the
+density) and as a large smooth picture."""
 
 import math
 
 from .geometry import clamp, dist_segment, mix, sd_polygon, smoothstep
+from .pixelgrid import on_outline, sample
 from .raster import Layers, render, to_rgba8
 
 ICON_PALETTE = [
@@ -19,50 +21,68 @@ ICON_PALETTE = [
     (0, 0, 128), (128, 128, 0), (0, 128, 128), (128, 0, 128),
 ]
 OUTLINE, PAPER, SHADE, FOLD, HEADING, TEXT = 1, 2, 3, 4, 5, 6
+UNDER_CLEAR = 0                             # the colour the clear pixels keep
 
 
-def draw_page(size, left, top, right, bottom, fold, lines):
-    """A sheet with the top-right corner folded over. lines holds
-    (y, x_from, x_to, colour) for the strokes of text. Returns rows of
-    palette indices with None for transparent pixels."""
+def draw_page(size, left, top, right, bottom, fold, strokes, scale=1):
+    """A sheet with its top-right corner folded over, on a size x size
+    picture drawn scale times finer (see pixelgrid). The sheet covers the
+    picture pixels left .. right and top .. bottom; the fold cuts off its
+    corner along the diagonal from (right - fold, top). strokes holds
+    (y, height, x_from, x_to, colour) for the lines of text, each covering
+    rows y .. y + height - 1 and columns x_from .. x_to. The sheet's outer
+    corners and the ends of the strokes are round, as in the large icon;
+    only a finer grid has the pixels to show it. Returns rows of palette
+    indices with None for transparent pixels."""
+    cut = right - fold - top                # the fold runs along x - y = cut
+
     def on_page(x, y):
-        return (left <= x <= right and top <= y <= bottom
-                and x - (right - fold) <= y - top)
+        # a box with its corners rounded by one pixel, less the folded corner
+        dx = max(left + 1 - x, x - right, 0)
+        dy = max(top + 1 - y, y - bottom, 0)
+        return dx * dx + dy * dy < 1 and x - y <= cut
 
-    pixels = [[None] * size for _ in range(size)]
-    for y in range(size):
-        for x in range(size):
-            if not on_page(x, y):
-                continue
-            edge = any(not on_page(x + dx, y + dy)
-                       for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))
-            if edge:
-                pixels[y][x] = OUTLINE
-            elif x >= right - fold and y <= top + fold:
-                # the turned-over flap, outlined along its two straight sides
-                at_crease = x == right - fold or y == top + fold
-                pixels[y][x] = OUTLINE if at_crease else FOLD
-            elif x == right - 1 or y == bottom - 1:
-                pixels[y][x] = SHADE
-            else:
-                pixels[y][x] = PAPER
-    for y, x0, x1, colour in lines:
-        for x in range(x0, x1 + 1):
-            pixels[y][x] = colour
-    return pixels
+    def in_stroke(x, y, stroke):
+        row, height, x_from, x_to, _ = stroke
+        r = height / 2
+        return dist_segment(x, y, x_from + r, row + r, x_to + 1 - r, row + r) < r
+
+    def colour_at(x, y):
+        for stroke in strokes:
+            if in_stroke(x, y, stroke):
+                return stroke[4]
+        if not on_page(x, y):
+            return None
+        if on_outline(on_page, x, y, scale):
+            return OUTLINE
+        if x >= right - fold and y < top + fold + 1:
+            # the turned-over flap, outlined along its two straight sides
+            crease = x < right - fold + 1 or y >= top + fold
+            return OUTLINE if crease else FOLD
+        if x >= right - 1 or y >= bottom - 1:
+            return SHADE
+        return PAPER
+
+    return sample(size, size, scale, colour_at)
 
 
-def icon_32():
-    lines = [(6, 9, 17, HEADING), (7, 9, 17, HEADING)]
+def icon_32(scale=1):
+    strokes = [(6, 2, 9, 17, HEADING)]
     for y, end in ((12, 22), (15, 20), (18, 22), (21, 18), (24, 21)):
-        lines.append((y, 9, end, TEXT))
-    return draw_page(32, 5, 1, 26, 30, 8, lines)
+        strokes.append((y, 1, 9, end, TEXT))
+    return draw_page(32, 5, 1, 26, 30, 8, strokes, scale)
 
 
 def icon_16():
-    lines = [(4, 4, 7, HEADING), (7, 4, 11, TEXT), (9, 4, 10, TEXT),
-             (11, 4, 11, TEXT), (13, 4, 9, TEXT)]
-    return draw_page(16, 2, 0, 13, 15, 4, lines)
+    strokes = [(4, 1, 4, 7, HEADING), (7, 1, 4, 11, TEXT), (9, 1, 4, 10, TEXT),
+               (11, 1, 4, 11, TEXT), (13, 1, 4, 9, TEXT)]
+    return draw_page(16, 2, 0, 13, 15, 4, strokes)
+
+
+def as_indices(pixels):
+    """The picture as palette indices only, clear pixels as UNDER_CLEAR, for
+    a PNG that keeps the icon's palette and marks that index see-through."""
+    return [[UNDER_CLEAR if p is None else p for p in row] for row in pixels]
 
 
 def as_rgba(pixels):
