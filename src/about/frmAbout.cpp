@@ -165,7 +165,8 @@ void frmAbout::createLabelsAndImages() {
 
     const QCursor hand = platform::handCursor();
     // Each link shows its tool tip to the mouse and says where it leads to a screen reader; the
-    // keyboard reaches it with Tab and opens it with Enter or Space.
+    // keyboard reaches it with Tab and opens it with Space (Enter closes the window, as everywhere
+    // but on a focused command button).
     const auto makeLink = [&](const char* name, const QString& pictureName, const QString& tip, const QString& spoken,
                               QRect geometry) {
         auto* image = new controls::ClickableLabel(this);
@@ -271,8 +272,11 @@ void frmAbout::connectLinks() {
     connect(imgCC, &controls::ClickableLabel::clicked, this, [=] { openLink(about::LicenceDeed); });
     connect(imgDonar, &controls::ClickableLabel::clicked, this, [=] { openLink(about::DonationPage); });
     connect(imgWeb, &controls::ClickableLabel::clicked, this, [=] { openLink(about::ProductPage); });
-    connect(imgCorreo, &controls::ClickableLabel::clicked, this, [=] {
-        const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    connect(imgCorreo, &controls::ClickableLabel::clicked, this, [this, openLink] {
+        // The name the user ran, not the window program's file that the starter runs in its place.
+        const QString startedAs =
+            context_.startedAs.isEmpty() ? QCoreApplication::arguments().value(0) : context_.startedAs;
+        const QString program = QFileInfo(startedAs).completeBaseName();
         openLink(about::mailLink(program.toStdString()));
     });
     connect(imgWin, &controls::ClickableLabel::clicked, this, &frmAbout::imgWin_Click);

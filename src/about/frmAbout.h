@@ -45,6 +45,9 @@ struct AboutContext {
     facts::SystemFacts* facts = nullptr;  // this computer's when null
     std::function<QDate()> today = &QDate::currentDate;
     QIcon mainIcon;  // the main window's icon
+    // The name the program was started by (argv[0]), which the mail subject carries without its
+    // folder and extension; the program's own when empty.
+    QString startedAs;
 };
 
 class frmAbout : public QDialog {

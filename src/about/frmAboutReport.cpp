@@ -10,6 +10,7 @@
 #include <QStringView>
 #include <string>
 
+#include "about/SymbolButton.h"
 #include "about/frmAbout.h"
 #include "codepage/CodePage.h"
 #include "controls/TextBox.h"
@@ -34,9 +35,11 @@ std::string toCodePage(const std::string& utf8) {
 // Activate is the form's own event: the first activation after the window is shown, and each
 // time it becomes the program's active window again after another window of the program was
 // (the system About box closing, say). Coming back from another program is not one.
+// The window opens with the keyboard on cmdOK, where Enter closes it.
 void frmAbout::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     activatedSinceShown_ = false;
+    cmdOK->setFocus(Qt::OtherFocusReason);
 }
 
 void frmAbout::changeEvent(QEvent* event) {

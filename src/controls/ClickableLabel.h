@@ -1,7 +1,7 @@
 #pragma once
 // A label that acts as a link: a click with the left button on it emits clicked(). Given the
-// keyboard focus (a focus policy), Enter or Space emits it too and a focus frame shows. Screen
-// readers hear it as a link they can press.
+// keyboard focus (a focus policy), Space emits it too and a focus frame shows; Enter is left to the
+// window, whose default button it presses. Screen readers hear it as a link they can press.
 
 #include <QLabel>
 #include <QString>

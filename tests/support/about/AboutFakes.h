@@ -84,5 +84,6 @@ inline about::AboutContext fakeAboutContext(RecordingMusic& music, RecordingLink
     context.facts = &facts;
     context.today = [] { return QDate(2026, 12, 31); };
     context.mainIcon = fakeMainIcon();
+    context.startedAs = QStringLiteral("velnora");
     return context;
 }

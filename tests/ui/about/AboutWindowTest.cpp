@@ -118,31 +118,37 @@ TEST_F(AboutWindowTest, TorchesRunThroughTheSixFramesInStep) {
     EXPECT_TRUE(window->mask().contains(QPoint(32, 100)));  // the torch's handle is shown now
 }
 
-TEST_F(AboutWindowTest, EnterEscAndOkClose) {
+// The window opens with the keyboard where Enter closes it.
+TEST_F(AboutWindowTest, EnterEscAndOkCloseFromWhereTheWindowOpens) {
     const std::function<void()> ways[] = {
-        [&] { QTest::keyClick(window.get(), Qt::Key_Return); },
-        [&] { QTest::keyClick(window.get(), Qt::Key_Escape); },
+        [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); },
+        [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter); },
+        [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); },
         [&] { button("cmdOK")->click(); },
     };
     for (const auto& closeWay : ways) {
         open();
+        EXPECT_EQ(QApplication::focusWidget(), button("cmdOK"));
         closeWay();
         EXPECT_FALSE(window->isVisible());
+        EXPECT_TRUE(links.opened.empty());
     }
 }
 
-// From the read-only boxes (where the copy button leaves the focus) Enter and Esc close the window;
-// on a focused button Enter presses that button.
-TEST_F(AboutWindowTest, EnterAndEscCloseFromTheBoxesAndEnterPressesAFocusedButton) {
+// From the read-only boxes (where the copy button leaves the focus) and the links, Enter and Esc
+// close the window and open nothing; on a focused button Enter presses that button.
+TEST_F(AboutWindowTest, EnterAndEscCloseFromTheBoxesAndLinksAndEnterPressesAFocusedButton) {
     struct Case { const char* focus; Qt::Key key; };
     const Case closing[] = {{"txtDatos", Qt::Key_Return}, {"txtDatos", Qt::Key_Escape}, {"txtDatoVari", Qt::Key_Enter},
-                            {"txtDatoVari", Qt::Key_Escape}, {"cmdOK", Qt::Key_Return}};
+                            {"txtDatoVari", Qt::Key_Escape}, {"cmdOK", Qt::Key_Return}, {"imgCorreo", Qt::Key_Return},
+                            {"imgWeb", Qt::Key_Enter}, {"imgDonar", Qt::Key_Escape}};
     for (const auto& c : closing) {
         open();
         QWidget* focus = window->findChild<QWidget*>(QLatin1String(c.focus));
         focus->setFocus();
         QTest::keyClick(focus, c.key);
         EXPECT_FALSE(window->isVisible()) << c.focus << " " << c.key;
+        EXPECT_TRUE(links.opened.empty()) << c.focus << " " << c.key;
     }
 
     open();
@@ -268,11 +274,34 @@ TEST_F(AboutWindowTest, LinksGoToTheirTargetsThroughTheOpener) {
     EXPECT_EQ(links.opened[0].toString(), QStringLiteral("https://creativecommons.org/licenses/by-nc-nd/4.0/deed.es"));
     EXPECT_EQ(links.opened[1].toString(), QStringLiteral("https://velnora.example/donar"));
     EXPECT_EQ(links.opened[2].toString(), QStringLiteral("https://velnora.example/velnora"));
-    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     EXPECT_EQ(links.opened[3].toEncoded(),
-              QByteArray("mailto:tolvek@velnora.example?Subject=Acerca%20del%20software%20") + program.toUtf8() +
-                  "&body=Estimado%20Tolvek%2C%20le%20env%C3%ADo%20este%20Email%20para%20felicitarlo%20por%20tan%20"
-                  "grandioso%20software%2C%20y%20adem%C3%A1s%20para%20expresarle%20el%20siguiente%20comentario%3A%20");
+              QByteArray("mailto:tolvek@velnora.example?Subject=Acerca%20del%20software%20velnora"
+                         "&body=Estimado%20Tolvek%2C%20le%20env%C3%ADo%20este%20Email%20para%20felicitarlo%20por%20tan%20"
+                         "grandioso%20software%2C%20y%20adem%C3%A1s%20para%20expresarle%20el%20siguiente%20comentario%3A%20"));
+}
+
+// The mail subject names the program as the user started it, without folder and extension; a
+// program started under another name gives that name.
+TEST(AboutWindowMail, TheSubjectCarriesTheNameTheProgramWasStartedBy) {
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("velnora"), QStringLiteral("velnora")},
+        {QStringLiteral("/usr/bin/velnora"), QStringLiteral("velnora")},
+        {QStringLiteral("./Notas Secretas.bin"), QStringLiteral("Notas%20Secretas")},
+        {QString(), QFileInfo(QCoreApplication::arguments().value(0)).completeBaseName()},
+    };
+    for (const auto& [startedAs, subjectName] : cases) {
+        RecordingMusic music;
+        RecordingLinks links;
+        about::AboutContext context = fakeAboutContext(music, links);
+        context.startedAs = startedAs;
+        about::frmAbout about(std::move(context));
+        QTest::mouseClick(control<controls::ClickableLabel>(about, QStringLiteral("imgCorreo")), Qt::LeftButton, {},
+                          QPoint(5, 5));
+        ASSERT_EQ(links.opened.size(), 1u);
+        EXPECT_TRUE(links.opened[0].toEncoded().contains("?Subject=Acerca%20del%20software%20" + subjectName.toUtf8() +
+                                                         "&body="))
+            << links.opened[0].toEncoded().toStdString();
+    }
 }
 
 TEST_F(AboutWindowTest, SystemIconOpensTheSystemBoxOverTheWindow) {
@@ -328,7 +357,7 @@ TEST_F(AboutWindowTest, ScreenReadersHearSpanishNamesAndNoDecorations) {
 TEST_F(AboutWindowTest, LinksAreReachedByKeyboardAndPressedThroughTheirAction) {
     open();
     link("imgWeb")->setFocus();
-    QTest::keyClick(link("imgWeb"), Qt::Key_Return);
+    QTest::keyClick(link("imgWeb"), Qt::Key_Space);
     link("imgDonar")->setFocus();
     QTest::keyClick(link("imgDonar"), Qt::Key_Space);
     const std::vector<AccessibleNode> tree = accessibleTree(window.get());
