@@ -46,14 +46,19 @@ bool displayOpens() {
     return opens;
 }
 
+QString platformFor(const QString& requested) {
+    const QString first = requested.section(u';', 0, 0).section(u':', 0, 0).trimmed();
+    if (first == QLatin1String("offscreen") || first == QLatin1String("minimal")) return requested;
+    return QStringLiteral("xcb");
+}
+
 bool prepareDisplay(QString& why, const QString& program) {
-    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const QString platform = platformFor(qEnvironmentVariable("QT_QPA_PLATFORM"));
+    if (platform != QLatin1String("xcb")) return true;  // a headless platform needs no display
+    qputenv("QT_QPA_PLATFORM", "xcb");
     DisplayFacts facts;
     facts.display = qEnvironmentVariable("DISPLAY");
     facts.wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    // Another platform chosen on purpose (offscreen, for one) needs no display.
-    if (!platform.isEmpty() && platform != QLatin1String("xcb")) return true;
-    if (platform.isEmpty() && facts.wayland && !facts.display.isEmpty()) qputenv("QT_QPA_PLATFORM", "xcb");
     facts.displayOpens = !facts.display.isEmpty() && displayOpens();
     std::error_code unknown;
     const auto executable = std::filesystem::read_symlink("/proc/self/exe", unknown);

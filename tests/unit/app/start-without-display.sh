@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts the program where it cannot open a window: no DISPLAY, a DISPLAY that does not answer, and
-# a Wayland session without XWayland. Each time it must end at once with status 1 and one Spanish
+# a Wayland session without XWayland, whatever QT_QPA_PLATFORM asks for. Each time it must end at once with status 1 and one Spanish
 # line that says why (no abort, no core dump, nothing in English from the toolkit).
 # Usage: start-without-display.sh PROGRAM
 set -uo pipefail
@@ -24,5 +24,9 @@ check "a display that does not answer" "Velnora necesita una pantalla gráfica y
 check "the xcb platform chosen and no display" "Velnora necesita una pantalla gráfica y no hay ninguna" \
   QT_QPA_PLATFORM=xcb
 check "Wayland without XWayland" "Velnora necesita X11 o XWayland" WAYLAND_DISPLAY=wayland-0
+check "Wayland asked for, without XWayland" "Velnora necesita X11 o XWayland" WAYLAND_DISPLAY=wayland-0 \
+  QT_QPA_PLATFORM=wayland
+check "a platform that is not there" "Velnora necesita una pantalla gráfica y no hay ninguna" \
+  QT_QPA_PLATFORM=no-such-platform
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]
