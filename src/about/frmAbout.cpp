@@ -124,6 +124,7 @@ frmAbout::frmAbout(AboutContext context, QWidget* parent)
       links_(context_.links ? *context_.links : links::LinkOpener::desktop()),
       facts_(context_.facts ? *context_.facts : session::thisComputer()) {
     setObjectName(QStringLiteral("frmAbout"));
+    platform::prepareColourKeyed(*this);
     setWindowTitle(QStringLiteral("Acerca de ..."));
     setWindowIcon(platform::programIcon());
     setFixedSize(platform::twipsSize(9015, 5415));
@@ -197,7 +198,7 @@ void frmAbout::createTorches() {
         auto* box = new controls::KeyedPicture(this);
         box->setObjectName(QLatin1String(name));
         box->setGeometry(geometry);
-        makeSeeThroughBackground(box, QColor::fromRgb(platform::KeyColour));
+        makeSeeThroughBackground(box, platform::keyFill(*this));
         platform::setDecorative(*box);
         return box;
     };
@@ -340,7 +341,9 @@ void frmAbout::paintEvent(QPaintEvent*) {
     // that are not cut out).
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.fillRect(rect(), QColor::fromRgb(platform::KeyColour));
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(rect(), platform::keyFill(*this));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
     painter.drawRoundedRect(Shape6, cornerRadius(Shape6), cornerRadius(Shape6));
@@ -350,8 +353,10 @@ void frmAbout::paintEvent(QPaintEvent*) {
     for (const QRect& grille : Grilles) {
         const QRect inside = grille.adjusted(0, 0, -1, -1);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor::fromRgb(platform::KeyColour));
+        painter.setBrush(platform::keyFill(*this));
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawRoundedRect(inside, cornerRadius(grille), cornerRadius(grille));
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         painter.setBrush(lattice());
         painter.setPen(QPen(Qt::black, 1));
         painter.drawRoundedRect(inside, cornerRadius(grille), cornerRadius(grille));

@@ -1,10 +1,12 @@
 #include "platform/ShapedWindow.h"
 
+#include <QByteArray>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QList>
 #include <QScreen>
 #include <QSize>
+#include <QString>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -65,10 +67,12 @@ xcb_connection_t* shapingConnection() {
     return shape && shape->present ? connection : nullptr;
 }
 
-// One shape operation on a window's bounding shape, in device pixels, straight to the X server: set
-// it to a region, or take a region off it, or add one to it. A region too large for one request
-// goes in parts, the later ones adding to the first (so a shape being set only grows meanwhile).
-void sendShape(xcb_connection_t* connection, xcb_window_t window, uint8_t operation, const QRegion& deviceRegion) {
+// One shape operation on one of a window's shapes (`kind`: the bounding shape, or the input shape
+// that takes the clicks), in device pixels, straight to the X server: set it to a region, or take a
+// region off it, or add one to it. A region too large for one request goes in parts, the later ones
+// adding to the first (so a shape being set only grows meanwhile).
+void sendShape(xcb_connection_t* connection, xcb_window_t window, xcb_shape_kind_t kind, uint8_t operation,
+               const QRegion& deviceRegion) {
     std::vector<xcb_rectangle_t> rects;
     rects.reserve(static_cast<std::size_t>(deviceRegion.rectCount()));
     for (const QRect& r : deviceRegion)
@@ -80,7 +84,7 @@ void sendShape(xcb_connection_t* connection, xcb_window_t window, uint8_t operat
     std::size_t sent = 0;
     do {
         const std::size_t count = std::min(perRequest, rects.size() - sent);
-        xcb_shape_rectangles(connection, operation, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED, window, 0, 0,
+        xcb_shape_rectangles(connection, operation, kind, XCB_CLIP_ORDERING_YX_BANDED, window, 0, 0,
                              static_cast<uint32_t>(count), rects.data() + sent);
         sent += count;
         if (operation == XCB_SHAPE_SO_SET) operation = XCB_SHAPE_SO_UNION;
@@ -109,6 +113,7 @@ protected:
 
 private:
     QRegion drawnShape(const QRect& area);
+    xcb_shape_kind_t kind() const;
     void setShape();
     void changeShape(const QRegion& to);
     void watchScreen();
@@ -218,6 +223,13 @@ void ColourKey::reshape(const QList<QRect>& areas) {
         changeShape(after);
         return;
     }
+    if (kind() == XCB_SHAPE_SK_INPUT) {
+        // The picture itself is see-through where it is cut out: it is painted whole, then the
+        // clicks follow it.
+        window_.repaint(changed);
+        changeShape(after);
+        return;
+    }
     // Pixels that the new picture keys out go before it is painted, and those it shows come after,
     // so neither the old picture nor the new one ever shows a key-coloured pixel.
     changeShape(shape_ & after);
@@ -225,12 +237,20 @@ void ColourKey::reshape(const QList<QRect>& areas) {
     changeShape(after);
 }
 
+// A window with an alpha channel shows its see-through parts by itself: its shape is the input
+// shape only, so that what it paints is never clipped (a compositor that ignores shapes would show
+// the pixels outside the bounding shape as they were last painted). Otherwise the bounding shape
+// cuts it, for the clicks as well.
+xcb_shape_kind_t ColourKey::kind() const {
+    return window_.testAttribute(Qt::WA_TranslucentBackground) ? XCB_SHAPE_SK_INPUT : XCB_SHAPE_SK_BOUNDING;
+}
+
 // The whole shape to the window: on X11 in one go (once the window has its native window);
 // elsewhere as Qt's mask, which is in logical pixels.
 void ColourKey::setShape() {
     if (xcb_connection_t* connection = shapingConnection()) {
         if (const WId id = window_.internalWinId()) {
-            sendShape(connection, static_cast<xcb_window_t>(id), XCB_SHAPE_SO_SET, shape_);
+            sendShape(connection, static_cast<xcb_window_t>(id), kind(), XCB_SHAPE_SO_SET, shape_);
             xcb_flush(connection);
         }
         return;
@@ -256,12 +276,32 @@ void ColourKey::changeShape(const QRegion& to) {
     if (!id) return;
     const QRegion gone = from - to;
     const QRegion come = to - from;
-    if (!gone.isEmpty()) sendShape(connection, static_cast<xcb_window_t>(id), XCB_SHAPE_SO_SUBTRACT, gone);
-    if (!come.isEmpty()) sendShape(connection, static_cast<xcb_window_t>(id), XCB_SHAPE_SO_UNION, come);
+    if (!gone.isEmpty()) sendShape(connection, static_cast<xcb_window_t>(id), kind(), XCB_SHAPE_SO_SUBTRACT, gone);
+    if (!come.isEmpty()) sendShape(connection, static_cast<xcb_window_t>(id), kind(), XCB_SHAPE_SO_UNION, come);
     xcb_flush(connection);
 }
 
 }  // namespace
+
+bool compositingManagerRuns() {
+    xcb_connection_t* connection = x11::qtConnection();
+    if (!connection) return false;
+    // The manager of screen N owns the selection _NET_WM_CM_SN; the screen is DISPLAY's.
+    const QString display = qEnvironmentVariable("DISPLAY");
+    const QString afterColon = display.section(u':', -1);
+    const QString screen = afterColon.contains(u'.') ? afterColon.section(u'.', -1) : QStringLiteral("0");
+    const QByteArray name = "_NET_WM_CM_S" + screen.toLatin1();
+    return x11::selectionOwner(connection, x11::atom(connection, name.constData())) != XCB_NONE;
+}
+
+void prepareColourKeyed(QWidget& window) {
+    if (compositingManagerRuns()) window.setAttribute(Qt::WA_TranslucentBackground);
+}
+
+QColor keyFill(const QWidget& widget) {
+    return widget.window()->testAttribute(Qt::WA_TranslucentBackground) ? QColor(Qt::transparent)
+                                                                         : QColor::fromRgb(KeyColour);
+}
 
 void makeColourKeyed(QWidget& window) {
     ColourKey* key = ColourKey::of(window);
@@ -287,15 +327,17 @@ QRegion shownPixels(const QImage& image, const QRect& within) {
                                image.format() == QImage::Format_ARGB32_Premultiplied ||
                                image.format() == QImage::Format_RGB32;
     const QImage pixels = thirtyTwoBits ? image : image.convertToFormat(QImage::Format_ARGB32);
+    const bool hasAlpha = pixels.hasAlphaChannel();
+    const auto cutOut = [hasAlpha](QRgb pixel) { return pixel == KeyColour || (hasAlpha && qAlpha(pixel) == 0); };
     RegionBuilder builder;
     QList<QRect> runs;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
         runs.clear();
         for (int x = area.left(); x <= area.right();) {
-            while (x <= area.right() && line[x] == KeyColour) ++x;
+            while (x <= area.right() && cutOut(line[x])) ++x;
             const int start = x;
-            while (x <= area.right() && line[x] != KeyColour) ++x;
+            while (x <= area.right() && !cutOut(line[x])) ++x;
             if (x > start) runs.append(QRect(start, 0, x - start, 1));
         }
         builder.addRow(y, runs);

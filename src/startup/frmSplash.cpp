@@ -23,18 +23,21 @@ namespace {
 const QString SplashPicture = QStringLiteral("splash.gif");
 }
 
+// A plain top-level window without a frame: every desktop gives it the keyboard and leaves it where
+// the program centres it, also weston's, which puts a tool window in a corner and gives it no keys.
 frmSplash::frmSplash(std::function<void()> showMainWindow, SplashContext context)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint),
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       showMainWindow_(std::move(showMainWindow)),
       context_(std::move(context)) {
     if (!context_.setTopMost) context_.setTopMost = ModIntro::SetTopMost;
     setObjectName(QStringLiteral("frmSplash"));
+    platform::prepareColourKeyed(*this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString());
     setFixedSize(platform::twipsSize(7200, 5700));
 
     QPalette keyed = palette();
-    keyed.setColor(QPalette::Window, QColor::fromRgb(platform::KeyColour));
+    keyed.setColor(QPalette::Window, platform::keyFill(*this));
     setPalette(keyed);
     setAutoFillBackground(true);
 
@@ -66,8 +69,8 @@ void frmSplash::trmIntro_Timer() {
     unload();
 }
 
-// The splash takes the keyboard when it appears, since a key closes it; a tool window is not given
-// the focus by every window manager on its own.
+// The splash takes the keyboard when it appears, since a key closes it, also where the window
+// manager does not give a new window the focus on its own.
 void frmSplash::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     activateWindow();

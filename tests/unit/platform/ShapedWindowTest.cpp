@@ -1,6 +1,6 @@
 // The colour key's pure parts: which device pixels a logical pixel covers, the shown part of a
-// drawing as a compact region, the logical mask that never shows a key-coloured device pixel, and
-// the hard-edged pictures drawn on the key colour.
+// drawing (neither key-coloured nor clear) as a compact region, the logical mask that never shows
+// a key-coloured device pixel, and the hard-edged pictures drawn on the key colour.
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ TEST(ShapedWindow, ALogicalRectangleCoversEveryDevicePixelItTouches) {
         EXPECT_EQ(platform::devicePixelsOf(c.logical, c.ratio), c.device) << c.ratio;
 }
 
-TEST(ShapedWindow, ShownPixelsAreEveryPixelNotTheKeyColourInQRegionsOwnBands) {
+TEST(ShapedWindow, ShownPixelsAreEveryPixelNeitherKeyColouredNorClearInQRegionsOwnBands) {
     const QRegion shape = awkwardShape();
     QImage image = keyed(QSize(32, 20));
     {
@@ -69,6 +69,17 @@ TEST(ShapedWindow, ShownPixelsAreEveryPixelNotTheKeyColourInQRegionsOwnBands) {
     EXPECT_EQ(platform::shownPixels(image, image.rect()), shape);
     EXPECT_EQ(platform::shownPixels(image, QRect(0, 0, 10, 20)), shape & QRect(0, 0, 10, 20));
     EXPECT_EQ(platform::shownPixels(keyed(QSize(8, 8)), QRect(0, 0, 8, 8)), QRegion());
+
+    // A window with an alpha channel leaves its see-through parts fully clear instead: those are
+    // cut out as well, and a pixel with the least cover is shown.
+    QImage clear(QSize(32, 20), QImage::Format_ARGB32_Premultiplied);
+    clear.fill(Qt::transparent);
+    {
+        QPainter painter(&clear);
+        painter.setClipRegion(shape);
+        painter.fillRect(clear.rect(), QColor(0, 0, 0, 1));
+    }
+    EXPECT_EQ(platform::shownPixels(clear, clear.rect()), shape);
 
     // A plain rectangle is one rectangle, however many rows it has.
     QImage block = keyed(QSize(40, 300));
