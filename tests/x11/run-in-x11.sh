@@ -7,6 +7,7 @@
 #   X11_XFT_DPI=192           the desktop's Xft.dpi, merged into the server's resources before the
 #                             command starts, as a desktop set to 200 % does (Qt scales by dpi / 96)
 #   X11_WINDOW_MANAGER=none   no window manager at all
+#   X11_WINDOW_MANAGER=xfwm4  another window manager that is installed (metacity, icewm, …)
 set -euo pipefail
 
 tmp=$(mktemp -d)
@@ -28,21 +29,23 @@ if [[ -n "${X11_XFT_DPI:-}" ]]; then
   echo "Xft.dpi: $X11_XFT_DPI" | xrdb -nocpp -merge
 fi
 
-case "${X11_WINDOW_MANAGER:-openbox}" in
-  openbox)
-    openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
-    wm_pid=$!
-    # Wait until the window manager has taken the screen.
-    for _ in $(seq 100); do
-      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-      sleep 0.05
-    done
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
-      { echo "openbox did not start:" >&2; cat "$tmp/openbox.log" >&2; exit 1; }
-    ;;
-  none) ;;
-  *) echo "Unknown window manager: $X11_WINDOW_MANAGER" >&2; exit 1 ;;
-esac
+window_manager=${X11_WINDOW_MANAGER:-openbox}
+if [[ $window_manager != none ]]; then
+  case $window_manager in
+    openbox) openbox --sm-disable >"$tmp/wm.log" 2>&1 & ;;
+    # Any other window manager that is installed, for a look at the program on it.
+    *) command -v "$window_manager" >/dev/null || { echo "Unknown window manager: $window_manager" >&2; exit 1; }
+       dbus-run-session -- "$window_manager" >"$tmp/wm.log" 2>&1 & ;;
+  esac
+  wm_pid=$!
+  # Wait until the window manager has taken the screen.
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.05
+  done
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+    { echo "$window_manager did not start:" >&2; cat "$tmp/wm.log" >&2; exit 1; }
+fi
 
 export XDG_RUNTIME_DIR="$tmp"
 chmod 700 "$tmp"

@@ -1,16 +1,21 @@
 #include "support/x11/X11Helpers.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QObject>
 #include <QPalette>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRgb>
 #include <QScreen>
+#include <QSizeF>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 #include <xcb/xproto.h>
@@ -42,6 +47,13 @@ bool xdotool(const QStringList& arguments) {
     QApplication::processEvents();
     QApplication::sync();
     QProcess process;
+    const QString outer = qEnvironmentVariable("X11_OUTER_DISPLAY");
+    if (!outer.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), outer);
+        environment.remove(QStringLiteral("XAUTHORITY"));
+        process.setProcessEnvironment(environment);
+    }
     process.start(QStringLiteral("xdotool"), arguments);
     if (!process.waitForStarted(5000)) return false;
     const bool finished = waitUntil([&] { return process.state() == QProcess::NotRunning; }, 10000);
@@ -64,9 +76,51 @@ bool ArrivingEvents::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+namespace {
+
+// What the window draws, in device pixels, on a transparent ground: a window that paints all of
+// itself (WA_OpaquePaintEvent) would be grabbed into a picture without an alpha channel, where its
+// fully transparent parts turn black.
+QImage drawingOf(QWidget& window) {
+    const qreal ratio = window.devicePixelRatio();
+    QImage drawn((QSizeF(window.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    drawn.setDevicePixelRatio(ratio);
+    drawn.fill(Qt::transparent);
+    window.render(&drawn);
+    drawn = drawn.convertToFormat(QImage::Format_ARGB32);
+    drawn.setDevicePixelRatio(1);
+    return drawn;
+}
+
+}  // namespace
+
 bool showAndWaitUntilActive(QWidget* window) {
     window->show();
-    return QTest::qWaitForWindowExposed(window) && QTest::qWaitForWindowActive(window, 5000);
+    return QTest::qWaitForWindowExposed(window) && QTest::qWaitForWindowActive(window, 5000) &&
+           waitUntilOnScreen(*window);
+}
+
+// A compositor shows a window's drawing at its next frame, some time after the window has drawn
+// it: the screen is looked at until it shows the pixels that the window draws opaque inside its
+// shape. Nine in ten samples will do, since the About window's torches burn on meanwhile.
+bool waitUntilOnScreen(QWidget& window) {
+    QApplication::sync();
+    const QImage drawn = drawingOf(window);
+    const QRegion shape = nativeShape(window);
+    QList<QPoint> samples;
+    const int stepX = std::max(1, drawn.width() / 16), stepY = std::max(1, drawn.height() / 16);
+    for (int y = 0; y < drawn.height(); y += stepY)
+        for (int x = 0; x < drawn.width(); x += stepX)
+            if (qAlpha(drawn.pixel(x, y)) == 255 && drawn.pixel(x, y) != platform::KeyColour && shape.contains(QPoint(x, y)))
+                samples.append(QPoint(x, y));
+    return waitUntil([&] {
+        const QImage screen = screenPixels(nativeGeometry(window));
+        if (screen.isNull()) return false;
+        const auto shown = std::count_if(samples.begin(), samples.end(), [&](const QPoint& at) {
+            return screen.rect().contains(at) && screen.pixel(at) == drawn.pixel(at);
+        });
+        return shown * 10 >= samples.size() * 9;
+    });
 }
 
 QString activeX11Window() {
@@ -98,20 +152,39 @@ QRect nativeGeometry(const QWidget& window) {
 QRegion nativeShape(const QWidget& window) {
     xcb_connection_t* connection = x11::qtConnection();
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const auto reply = x11::owned(xcb_shape_get_rectangles_reply(
-        connection, xcb_shape_get_rectangles(connection, id, XCB_SHAPE_SK_BOUNDING), nullptr));
-    QRegion shape;
-    if (!reply) return shape;
-    const xcb_rectangle_t* rects = xcb_shape_get_rectangles_rectangles(reply.get());
-    for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(reply.get()); ++i)
-        shape += QRect(rects[i].x, rects[i].y, rects[i].width, rects[i].height);
-    return shape;
+    const auto shapeOfKind = [&](xcb_shape_kind_t kind) {
+        const auto reply = x11::owned(
+            xcb_shape_get_rectangles_reply(connection, xcb_shape_get_rectangles(connection, id, kind), nullptr));
+        QRegion shape;
+        if (!reply) return shape;
+        const xcb_rectangle_t* rects = xcb_shape_get_rectangles_rectangles(reply.get());
+        for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(reply.get()); ++i)
+            shape += QRect(rects[i].x, rects[i].y, rects[i].width, rects[i].height);
+        return shape;
+    };
+    // A point takes clicks where it lies in both; each is the whole window where it is not set.
+    return shapeOfKind(XCB_SHAPE_SK_BOUNDING) & shapeOfKind(XCB_SHAPE_SK_INPUT);
 }
+
+namespace {
+
+// The X server whose root window shows the windows: the program's own, or, on the XWayland of a
+// compositor (run-in-compositor.sh), the private X server that the compositor draws its output in
+// at the same place. The connection lasts as long as the test program.
+xcb_connection_t* screenConnection() {
+    static xcb_connection_t* const outer = [] {
+        const QByteArray name = qgetenv("X11_OUTER_DISPLAY");
+        return name.isEmpty() ? nullptr : xcb_connect(name.constData(), nullptr);
+    }();
+    return outer ? outer : x11::qtConnection();
+}
+
+}  // namespace
 
 // Read straight from the root window: the screen is 24 bits deep, which the server sends as 32-bit
 // pixels in the layout of QImage's RGB32.
 QImage screenPixels(const QRect& area) {
-    xcb_connection_t* connection = x11::qtConnection();
+    xcb_connection_t* connection = screenConnection();
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const auto reply = x11::owned(xcb_get_image_reply(
         connection,
@@ -134,8 +207,7 @@ KeyedWindowOnScreen::KeyedWindowOnScreen(QWidget& window, const QColor& backdrop
     screen_ = screenPixels(place);
     if (screen_.isNull()) qFatal("The screen's pixels under %s cannot be read", qPrintable(window.objectName()));
     shape_ = nativeShape(window);
-    drawn_ = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    drawn_.setDevicePixelRatio(1);
+    drawn_ = drawingOf(window);
 }
 
 int KeyedWindowOnScreen::keyColouredPixels() const {
@@ -156,18 +228,34 @@ int KeyedWindowOnScreen::keyBlendedPixels() const {
     return count;
 }
 
+// Where the compositor draws a shadow under windows (X11_SHADOWS=1, see run-in-compositor.sh), the
+// backdrop shows through a cut-out part darkened: each channel the backdrop's times one factor.
+bool KeyedWindowOnScreen::showsBackdrop(QRgb pixel) const {
+    const QRgb backdrop = backdrop_.rgb();
+    if (pixel == backdrop) return true;
+    static const bool shadows = qgetenv("X11_SHADOWS") == "1";
+    if (!shadows) return false;
+    const int brightest = std::max({qRed(backdrop), qGreen(backdrop), qBlue(backdrop)});
+    const int shown = std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+    const auto darkened = [&](int backdropChannel, int channel) {
+        return std::abs(backdropChannel * shown - channel * brightest) <= 2 * brightest;
+    };
+    return shown * 3 >= brightest && shown <= brightest && darkened(qRed(backdrop), qRed(pixel)) &&
+           darkened(qGreen(backdrop), qGreen(pixel)) && darkened(qBlue(backdrop), qBlue(pixel));
+}
+
 QPoint KeyedWindowOnScreen::devicePixel(const QPoint& inWindow) const {
     return QPoint(static_cast<int>((inWindow.x() + 0.5) * ratio_), static_cast<int>((inWindow.y() + 0.5) * ratio_));
 }
 
 bool KeyedWindowOnScreen::shows(const QPoint& inWindow) const {
     const QPoint at = devicePixel(inWindow);
-    return shape_.contains(at) && screen_.pixelColor(at) != backdrop_;
+    return shape_.contains(at) && !showsBackdrop(screen_.pixel(at));
 }
 
 bool KeyedWindowOnScreen::letsThrough(const QPoint& inWindow) const {
     const QPoint at = devicePixel(inWindow);
-    return !shape_.contains(at) && screen_.pixelColor(at) == backdrop_;
+    return !shape_.contains(at) && showsBackdrop(screen_.pixel(at));
 }
 
 QString KeyedWindowOnScreen::describe(const QPoint& inWindow) const {
@@ -181,12 +269,14 @@ QString KeyedWindowOnScreen::describe(const QPoint& inWindow) const {
 QList<QPoint> KeyedWindowOnScreen::offThePicture(int most) const {
     const QRect area = screen_.rect() & drawn_.rect();
     const auto drawnKey = [&](int x, int y) {
-        return drawn_.rect().contains(x, y) && drawn_.pixel(x, y) == platform::KeyColour;
+        if (!drawn_.rect().contains(x, y)) return false;
+        const QRgb pixel = drawn_.pixel(x, y);
+        return pixel == platform::KeyColour || qAlpha(pixel) == 0;  // the key colour, or nothing drawn
     };
     QList<QPoint> off;
     for (int y = area.top(); y <= area.bottom() && off.size() < most; ++y) {
         for (int x = area.left(); x <= area.right() && off.size() < most; ++x) {
-            const bool cutOut = screen_.pixelColor(x, y) == backdrop_;
+            const bool cutOut = showsBackdrop(screen_.pixel(x, y));
             if (drawnKey(x, y)) {
                 if (!cutOut) off.append(QPoint(x, y));
                 continue;
@@ -207,6 +297,11 @@ QList<QPoint> KeyedWindowOnScreen::offThePicture(int most) const {
     if (keyed == 0 && blended == 0 && off.isEmpty()) return ::testing::AssertionSuccess();
     auto failure = ::testing::AssertionFailure() << keyed << " key-coloured and " << blended << " key-blended pixels; "
                                                  << off.size() << " or more device pixels off the picture";
-    if (!off.isEmpty()) failure << ", the first at " << off.first().x() << "," << off.first().y();
+    if (!off.isEmpty()) {
+        const QPoint first = off.first();
+        failure << ", the first at " << first.x() << "," << first.y() << " (drawn "
+                << QColor::fromRgba(drawn_.pixel(first)).name(QColor::HexArgb).toStdString() << ", shown "
+                << screen_.pixelColor(first).name().toStdString() << ")";
+    }
     return failure;
 }

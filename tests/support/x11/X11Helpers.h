@@ -4,6 +4,7 @@
 // looking at the screen in its own pixels.
 
 #include <QColor>
+#include <QRgb>
 #include <QEvent>
 #include <QImage>
 #include <QList>
@@ -34,7 +35,9 @@ protected:
 // then makes a round trip to the X server, so that what the server sent before it has been handled.
 // Events that the window manager holds first (a click that it takes to focus a window, then
 // passes on) may come later: a test that checks that something did not happen waits for the event
-// itself with ArrivingEvents.
+// itself with ArrivingEvents. On a compositor's XWayland (run-in-compositor.sh) the keys and the
+// pointer are those of the X server that the compositor runs in, as a user's hands are: they reach
+// the compositor first, which passes them on.
 bool xdotool(const QStringList& arguments);
 
 // Counts the events of one type that reach the program's widgets from the moment it is made, so
@@ -56,8 +59,12 @@ private:
 };
 
 // Shows the window and waits until it is mapped and active, as the window manager makes a new
-// window active; it does not ask for the activation itself.
+// window active (it does not ask for the activation itself), and until the screen shows it.
 bool showAndWaitUntilActive(QWidget* window);
+
+// Waits until the screen shows what the window draws inside its shape: on a compositor's XWayland
+// the window's pictures reach the screen at the compositor's next frame.
+bool waitUntilOnScreen(QWidget& window);
 
 // The X window that the window manager holds active, as a decimal id; empty when there is none.
 QString activeX11Window();
@@ -76,8 +83,8 @@ QStringList screenPoint(const QPoint& logical);
 // The window's place on the screen in device pixels, as the X server has it.
 QRect nativeGeometry(const QWidget& window);
 
-// The window's bounding shape as the X server has it, in the window's device pixels; the whole
-// window when it has no shape.
+// The part of the window that the X server cuts out for it, in the window's device pixels: where
+// its bounding shape and its input shape meet (the whole window when it has neither).
 QRegion nativeShape(const QWidget& window);
 
 // The screen's pixels in a rectangle of device pixels that lies on the screen (a null image
@@ -114,9 +121,10 @@ public:
 
 private:
     QPoint devicePixel(const QPoint& inWindow) const;
+    bool showsBackdrop(QRgb pixel) const;
 
     QImage screen_;   // the window's area of the screen
-    QImage drawn_;    // the window's own drawing
+    QImage drawn_;    // the window's own drawing: see-through where it is the key colour or transparent
     QRegion shape_;
     QColor backdrop_;
     qreal ratio_;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the program where it cannot open a window: no DISPLAY, a DISPLAY that does not answer, and
-# a Wayland session without XWayland, whatever QT_QPA_PLATFORM asks for. Each time it must end at once with status 1 and one Spanish
-# line that says why (no abort, no core dump, nothing in English from the toolkit).
+# a Wayland session without XWayland, whatever QT_QPA_PLATFORM asks for. Each time it must end at
+# once with status 1 and one Spanish line that says why (no abort, no core dump, nothing in English
+# from the toolkit).
 # Usage: start-without-display.sh PROGRAM
 set -uo pipefail
 program=$1

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QPoint>
+#include <QPointF>
 #include <QTimer>
 
 #include "about/frmAbout.h"
@@ -78,12 +80,21 @@ TEST_F(AboutWindowOnScreen, TorchTicksNeverShowTheKeyColour) {
 
 TEST_F(AboutWindowOnScreen, MovesWhenItsFaceIsDragged) {
     const QPoint origin = about.geometry().topLeft();
+    const QPoint placed = nativeGeometry(about).topLeft();
     // Steps that are whole device pixels at every scale the tests run at.
     const QPoint grip = origin + QPoint(150, 75);
+    // The press reaches the window, which hands the drag to the window manager, before the hand
+    // moves on, as it does under a user's hand.
+    ArrivingEvents presses(QEvent::MouseButtonPress);
     ASSERT_TRUE(xdotool(QStringList{"mousemove"} + screenPoint(grip) + QStringList{"mousedown", "1"}));
+    ASSERT_TRUE(presses.waitFor());
+    QApplication::sync();
     ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + screenPoint(grip + QPoint(40, 32))));
     ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + screenPoint(grip + QPoint(60, 48)) +
                         QStringList{"mouseup", "1"}));
-    EXPECT_TRUE(waitUntil([&] { return about.geometry().topLeft() == origin + QPoint(60, 48); }))
-        << about.geometry().x() << "," << about.geometry().y();
+    // Where the X server has the window, as the screen shows it: weston moves it there without
+    // telling the program, whose own idea of its place then stays behind.
+    const QPoint expected = placed + (QPointF(60, 48) * screenRatio()).toPoint();
+    EXPECT_TRUE(waitUntil([&] { return nativeGeometry(about).topLeft() == expected; }))
+        << nativeGeometry(about).x() << "," << nativeGeometry(about).y();
 }

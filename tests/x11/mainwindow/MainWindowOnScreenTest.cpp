@@ -12,19 +12,21 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
+#include <string>
 
 #include "controls/TextBox.h"
 #include "mainwindow/frmVelnora.h"
 #include "support/Controls.h"
+#include "support/about/AboutFakes.h"
 #include "support/ModalScript.h"
 #include "support/x11/X11Helpers.h"
 #include "textfiles/TextFiles.h"
 
 namespace {
 
-// Types `text` and Enter through the X server, which sends them to the window that the window
+// Types `text` and then `key` through the X server, which sends them to the window that the window
 // manager holds active: that must be `window`.
-void typeThroughServer(QWidget& window, const QString& text) {
+void typeThroughServer(QWidget& window, const QString& text, const QString& key = QStringLiteral("Return")) {
     const QString id = QString::number(window.winId());
     ASSERT_TRUE(waitUntil([&] { return activeX11Window() == id; }))
         << window.metaObject()->className() << " is not active; the window manager holds "
@@ -32,7 +34,20 @@ void typeThroughServer(QWidget& window, const QString& text) {
     if (!text.isEmpty()) {
         ASSERT_TRUE(xdotool({"type", "--delay", "0", text}));
     }
-    ASSERT_TRUE(xdotool({"key", "Return"}));
+    ASSERT_TRUE(xdotool({"key", key}));
+}
+
+// Whether the window manager holds `window` active.
+bool heldActive(const QWidget& window) { return activeX11Window() == QString::number(window.winId()); }
+
+// A key typed right after a window of the program closed goes to the window under it at once, but
+// where the window manager hands the keyboard back later whatever the program asks
+// (X11_FOCUS_RETURNS_LATE=1, see run-in-compositor.sh): there the user's next key waits for it.
+void waitWhereTheKeyboardReturnsLate(const QWidget& window) {
+    if (qEnvironmentVariable("X11_FOCUS_RETURNS_LATE") == QLatin1String("1")) {
+        ASSERT_TRUE(waitUntil([&] { return heldActive(window); }))
+            << "the window manager holds " << activeX11Window().toStdString();
+    }
 }
 
 }  // namespace
@@ -51,14 +66,76 @@ TEST(MainWindowOnScreen, AfterEachSaveTheWindowAndThePaneHaveTheKeyboardAgain) {
         ModalScript script;
         script.onFileDialog([&](QFileDialog& dialog) { typeThroughServer(dialog, QStringLiteral("nota%1").arg(cycle)); })
             .onBox([&](QWidget& box) { typeThroughServer(box, QString()); });  // "¿Desea crearlo?": Sí
-        control<QAction>(window, QStringLiteral("mnuGuardaOriginal"))->trigger();
-        ASSERT_TRUE(script.finished()) << script.unexpected().join(u'|').toStdString();
+        // Archivo, Guardar texto Original, from the keyboard: a window manager may leave a window
+        // that opens without a user's key or click before it without the focus (fluxbox does).
+        ASSERT_TRUE(xdotool({"key", "alt+a", "o"}));
+        ASSERT_TRUE(waitUntil([&] { return script.finished(); }, 15000))
+            << script.unexpected().join(u'|').toStdString();
         ASSERT_TRUE(QFile::exists(folder.filePath(QStringLiteral("nota%1.txt").arg(cycle))));
 
         EXPECT_TRUE(waitUntil([&] { return window.isActiveWindow() && source->hasFocus(); }));
-        EXPECT_TRUE(waitUntil([&] { return activeX11Window() == QString::number(window.winId()); }))
+        EXPECT_TRUE(waitUntil([&] { return heldActive(window); }))
             << "the window manager holds " << activeX11Window().toStdString();
     }
+    window.hide();
+}
+
+// The About window opens with the keyboard where Enter closes it; Enter, the keypad's Enter and
+// Esc close it and open no link. A key typed at once after it closed lands in the pane that had the
+// keyboard, and the window manager holds the main window active again.
+TEST(MainWindowOnScreen, TheAboutWindowClosesOnEnterAndEscAndTheKeyboardIsBackAtOnce) {
+    RecordingMusic sound;
+    RecordingLinks links;
+    mainwindow::frmVelnora window({.about = fakeAboutContext(sound, links)});
+    ASSERT_TRUE(showAndWaitUntilActive(&window));
+    controls::TextBox* source = control<controls::TextBox>(window, QStringLiteral("txtOrigen"));
+    ASSERT_TRUE(source->hasFocus());
+
+    std::string typed;
+    for (const QString& key : {QStringLiteral("Return"), QStringLiteral("KP_Enter"), QStringLiteral("Escape")}) {
+        SCOPED_TRACE(key.toStdString());
+        ModalScript script;
+        script.onBox([&](QWidget& about) { typeThroughServer(about, QString(), key); });
+        control<QAction>(window, QStringLiteral("mnuAcerca"))->trigger();
+        ASSERT_TRUE(script.finished()) << script.unexpected().join(u'|').toStdString();
+
+        waitWhereTheKeyboardReturnsLate(window);
+        typed += 'x';
+        ASSERT_TRUE(xdotool({"type", "x"}));
+        EXPECT_TRUE(waitUntil([&] { return source->text() == typed; })) << source->text();
+        EXPECT_TRUE(waitUntil([&] { return heldActive(window); }))
+            << "the window manager holds " << activeX11Window().toStdString();
+    }
+    EXPECT_TRUE(links.opened.empty());
+    window.hide();
+}
+
+// A file dialog closed with Esc gives the keyboard back to the window, where the next Esc asks
+// whether to leave the program.
+TEST(MainWindowOnScreen, TheFirstEscAfterACancelledSaveAsksToLeave) {
+    QTemporaryDir folder;
+    mainwindow::frmVelnora window(
+        {.saveFolderFacts = [&] { return textfiles::SaveFolderFacts{folder.path(), true, folder.path()}; }});
+    ASSERT_TRUE(showAndWaitUntilActive(&window));
+    control<controls::TextBox>(window, QStringLiteral("txtOrigen"))->setText("texto");
+
+    {
+        ModalScript cancel;
+        cancel.onFileDialog([&](QFileDialog& dialog) { typeThroughServer(dialog, QString(), QStringLiteral("Escape")); });
+        ASSERT_TRUE(xdotool({"key", "alt+a", "o"}));  // Archivo, Guardar texto Original
+        ASSERT_TRUE(waitUntil([&] { return cancel.finished(); }, 15000))
+            << cancel.unexpected().join(u'|').toStdString();
+    }
+
+    BoxSeen question;
+    ModalScript stay;
+    stay.answerBox(QStringLiteral("No"), &question);
+    waitWhereTheKeyboardReturnsLate(window);
+    ASSERT_TRUE(xdotool({"key", "Escape"}));
+    EXPECT_TRUE(waitUntil([&] { return question.shown; }));
+    EXPECT_TRUE(waitUntil([&] { return stay.finished(); })) << stay.unexpected().join(u'|').toStdString();
+    EXPECT_EQ(question.title, QStringLiteral("Confirmar"));
+    EXPECT_TRUE(window.isVisible());
     window.hide();
 }
 

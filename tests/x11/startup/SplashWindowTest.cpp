@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPoint>
+#include <QPointF>
 #include <QPointer>
 #include <QScreen>
 #include <cstdlib>
@@ -61,12 +62,22 @@ TEST_F(SplashWindowTest, ShowsNoKeyColourAndItsShapeFollowsThePicture) {
             << seen.describe(c.inWindow).toStdString();
 }
 
-TEST_F(SplashWindowTest, SplashIsCentredAndClicksGoThroughItsCutOutParts) {
+// Where the program put it, and where the X server has it: in the middle of the screen.
+TEST_F(SplashWindowTest, SplashIsCentred) {
+    openSplash();
+    ASSERT_FALSE(splash.isNull());
+    EXPECT_EQ(splash->geometry().topLeft(), QPoint(272, 194));
+    const QPoint placed = nativeGeometry(*splash).topLeft();
+    const QPoint centred = (QPointF(272, 194) * screenRatio()).toPoint();
+    EXPECT_LE((placed - centred).manhattanLength(), 1) << placed.x() << "," << placed.y();
+}
+
+TEST_F(SplashWindowTest, ClicksGoThroughItsCutOutParts) {
     GreenBackdrop below;
     ASSERT_TRUE(showAndWaitUntilActive(&below));
 
     openSplash();
-    EXPECT_EQ(splash->geometry().topLeft(), QPoint(272, 194));
+    ASSERT_FALSE(splash.isNull());
 
     // (2, 2) inside the splash is see-through: the click lands on the window below.
     ASSERT_TRUE(xdotool(QStringList{"mousemove"} + screenPoint(QPoint(274, 196)) + QStringList{"click", "1"}));
