@@ -14,10 +14,10 @@ trap cleanup EXIT
 passed=0 failed=0
 
 # Whether the program shows its splash, 480 x 380 pixels, on the X server within 30 s, and has
-# written nothing meanwhile.
+# written nothing meanwhile. It runs in a UTF-8 locale, as a desktop session's programs do.
 starts() {  # description, QT_QPA_PLATFORM
   local what=$1 window= _
-  QT_QPA_PLATFORM=$2 "$program" >"$tmp/said" 2>&1 &
+  LANG=C.UTF-8 QT_QPA_PLATFORM=$2 "$program" >"$tmp/said" 2>&1 &
   pid=$!
   for _ in $(seq 300); do
     window=$(xdotool search --onlyvisible --classname velnora 2>/dev/null | head -n1)

@@ -62,11 +62,11 @@ TEST_F(SplashWindowTest, ShowsNoKeyColourAndItsShapeFollowsThePicture) {
             << seen.describe(c.inWindow).toStdString();
 }
 
-// Where the program put it, and where the X server has it: in the middle of the screen.
+// Where the X server has it, as the screen shows it: in the middle of the screen. (weston 14 tells
+// the program a place inside its own frame instead, so the program's idea of it is not asked.)
 TEST_F(SplashWindowTest, SplashIsCentred) {
     openSplash();
     ASSERT_FALSE(splash.isNull());
-    EXPECT_EQ(splash->geometry().topLeft(), QPoint(272, 194));
     const QPoint placed = nativeGeometry(*splash).topLeft();
     const QPoint centred = (QPointF(272, 194) * screenRatio()).toPoint();
     EXPECT_LE((placed - centred).manhattanLength(), 1) << placed.x() << "," << placed.y();
