@@ -17,6 +17,7 @@
 
 #include "commandline/CommandLine.h"
 #include "commandline/Options.h"
+#include "commandline/StandardStreams.h"
 
 namespace {
 
@@ -54,10 +55,11 @@ int startWindow(char* name, const std::string& fileToOpen) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    const commandline::ClosedStreams closed = commandline::holdStandardStreams();
     std::setlocale(LC_ALL, "");  // the system's reasons in the user's language
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const commandline::Parsed parsed = commandline::parseArguments(arguments);
     if (!parsed.usageError.empty()) return commandline::reportUsageError(parsed.usageError);
-    if (parsed.options.mode != commandline::Mode::Window) return commandline::run(parsed.options);
+    if (parsed.options.mode != commandline::Mode::Window) return commandline::run(parsed.options, closed);
     return startWindow(argv[0], parsed.options.fileToOpen);
 }

@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "commandline/CipherStream.h"
 #include "commandline/OutputFile.h"
+#include "commandline/StandardStreams.h"
 #include "textfiles/PaneRules.h"
 #include "version/Version.h"
 
@@ -44,10 +46,21 @@ constexpr const char* ProgramName = "velnora";
 
 bool isStandard(const std::string& name) { return name == StandardStream; }
 
-// Opens the input for reading; -1 after telling why it can't be read.
-int openInput(const std::string& name) {
-    if (isStandard(name)) return STDIN_FILENO;
-    const int descriptor = ::open(name.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+std::string readFailure(const std::string& input, int error) {
+    if (isStandard(input)) return std::string("No se pudo leer la entrada estándar: ") + std::strerror(error);
+    return textfiles::failureMessage(textfiles::Failure::Read, input, std::strerror(error));
+}
+
+// Opens the input for reading; -1 after telling why it can't be read. Standard input, and a name
+// for one of the program's own descriptors, are read through that descriptor.
+int openInput(const std::string& name, const ClosedStreams& closed) {
+    if (isStandard(name)) {
+        if (!closed.input) return STDIN_FILENO;
+        reportFailure(readFailure(name, EBADF));
+        return -1;
+    }
+    const std::optional<int> own = ownDescriptor(name);
+    const int descriptor = own ? duplicateOwn(*own, closed) : ::open(name.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) {
         reportFailure(textfiles::failureMessage(textfiles::Failure::Open, name, std::strerror(errno)));
         return -1;
@@ -62,25 +75,24 @@ int openInput(const std::string& name) {
     return descriptor;
 }
 
-std::string readFailure(const std::string& input, int error) {
-    if (isStandard(input)) return std::string("No se pudo leer la entrada estándar: ") + std::strerror(error);
-    return textfiles::failureMessage(textfiles::Failure::Read, input, std::strerror(error));
-}
-
 std::string writeFailure(const std::string& output, const std::string& reason) {
     if (isStandard(output)) return "No se pudo escribir en la salida estándar: " + reason;
     return textfiles::failureMessage(textfiles::Failure::Save, output, reason);
 }
 
-int cipherFiles(const Options& options) {
+int cipherFiles(const Options& options, const ClosedStreams& closed) {
     const bool toStandardOutput = isStandard(options.output);
+    if (toStandardOutput && closed.output) {
+        reportFailure(writeFailure(options.output, std::strerror(EBADF)));
+        return FileFailed;
+    }
     if (options.mode == Mode::Encrypt && toStandardOutput && !options.force && ::isatty(STDOUT_FILENO))
         return reportUsageError(
             "el texto encriptado no se escribe en una terminal; use -o SALIDA, una tubería o --force");
 
-    const int input = openInput(options.input);
+    const int input = openInput(options.input, closed);
     if (input < 0) return FileFailed;
-    OutputFile file(options.output);
+    OutputFile file(options.output, closed);
     if (!toStandardOutput) {
         if (const std::string why = file.open(); !why.empty()) {
             reportFailure(writeFailure(options.output, why));
@@ -115,7 +127,12 @@ int reportUsageError(const std::string& why) {
     return WrongUsage;
 }
 
-int run(const Options& options) {
+int run(const Options& options, const ClosedStreams& closed) {
+    const bool writes = options.mode == Mode::Help || options.mode == Mode::Version;
+    if (writes && closed.output) {
+        reportFailure(writeFailure(std::string(StandardStream), std::strerror(EBADF)));
+        return FileFailed;
+    }
     switch (options.mode) {
     case Mode::Help:
         std::fputs(HelpText, stdout);
@@ -125,7 +142,7 @@ int run(const Options& options) {
         break;
     case Mode::Encrypt:
     case Mode::Decrypt:
-        return cipherFiles(options);
+        return cipherFiles(options, closed);
     case Mode::Window:
         break;  // started by the caller
     }

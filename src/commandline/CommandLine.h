@@ -5,6 +5,7 @@
 #include <string>
 
 #include "commandline/Options.h"
+#include "commandline/StandardStreams.h"
 
 namespace commandline {
 
@@ -13,8 +14,9 @@ inline constexpr int Success = 0;
 inline constexpr int FileFailed = 1;  // a file that can't be read or written
 inline constexpr int WrongUsage = 2;
 
-// Runs an Encrypt, Decrypt, Help or Version request, with messages on standard error.
-int run(const Options& options);
+// Runs an Encrypt, Decrypt, Help or Version request, with messages on standard error. A standard
+// stream that was closed at start (`closed`) can be neither read nor written.
+int run(const Options& options, const ClosedStreams& closed = {});
 
 // Writes "velnora: <message>" to standard error.
 void reportFailure(const std::string& message);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <linux/limits.h>
+#include <optional>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -58,11 +59,16 @@ mode_t newFileMode() {
 
 }  // namespace
 
-OutputFile::OutputFile(std::string name) : name_(std::move(name)), target_(name_) {}
+OutputFile::OutputFile(std::string name, ClosedStreams closed)
+    : name_(std::move(name)), closed_(closed), target_(name_) {}
 
 OutputFile::~OutputFile() { discard(); }
 
 std::string OutputFile::open() {
+    if (const std::optional<int> own = ownDescriptor(name_)) {
+        descriptor_ = duplicateOwn(*own, closed_);
+        return descriptor_ < 0 ? systemReason(errno) : std::string();
+    }
     struct stat facts {};
     if (::lstat(name_.c_str(), &facts) == 0 && S_ISLNK(facts.st_mode)) {
         char* resolved = ::realpath(name_.c_str(), nullptr);

@@ -3,15 +3,18 @@
 // the same folder and renamed over the old one only when every byte is on disk, so a failure or
 // a killed process never leaves it damaged or half-written. A name that is a symbolic link writes
 // the file it points to, and the link stays; a device or a pipe (/dev/null, a FIFO) is written
-// directly, as there is nothing to replace.
+// directly, as there is nothing to replace, and so is a name for one of the program's own
+// descriptors (/dev/stdout, /dev/fd/3): through that descriptor, appending where it appends.
 
 #include <string>
+
+#include "commandline/StandardStreams.h"
 
 namespace commandline {
 
 class OutputFile {
 public:
-    explicit OutputFile(std::string name);
+    explicit OutputFile(std::string name, ClosedStreams closed = {});
     ~OutputFile();  // an output never committed leaves no temporary file behind
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
@@ -26,6 +29,7 @@ private:
     void discard();
 
     std::string name_;
+    ClosedStreams closed_;
     std::string target_;     // the file that gets the bytes: the name, or where its link points
     std::string temporary_;  // empty when the target is written directly
     int descriptor_ = -1;

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <cstddef>
 #include <fcntl.h>
+#include <optional>
 #include <random>
 #include <spawn.h>
 #include <string>
@@ -19,6 +20,7 @@
 
 #include "cipher/TextCipher.h"
 #include "commandline/Options.h"
+#include "commandline/StandardStreams.h"
 #include "support/TextHelpers.h"
 #include "textfiles/PaneRules.h"
 #include "textfiles/TextFiles.h"
@@ -182,6 +184,23 @@ TEST(CommandLineOptions, AreReadAsTheHelpDescribesThem) {
     };
     for (const auto& arguments : wrong)
         EXPECT_NE(commandline::parseArguments(arguments).usageError, "") << testing::PrintToString(arguments);
+}
+
+// The names that stand for one of the program's own descriptors, and names alike that do not.
+TEST(CommandLineOptions, NamesOfOwnDescriptorsAreKnownExactly) {
+    const std::string self = "/proc/" + std::to_string(::getpid());
+    const struct {
+        std::string name;
+        std::optional<int> descriptor;
+    } cases[] = {
+        {"/dev/stdin", 0}, {"/dev/stdout", 1}, {"/dev/stderr", 2}, {"/dev/fd/0", 0}, {"/dev/fd/12", 12},
+        {"/proc/self/fd/1", 1}, {self + "/fd/2", 2},
+        {"/dev/fd/", std::nullopt}, {"/dev/fd/1x", std::nullopt}, {"/dev/fd/-1", std::nullopt},
+        {"/dev/fd/99999999999", std::nullopt}, {"/dev/stdout2", std::nullopt}, {"/proc/self/fdinfo/1", std::nullopt},
+        {"/proc/1/fd/1", std::nullopt}, {"/proc/self/fd/1/", std::nullopt}, {"dev/stdout", std::nullopt},
+        {"/dev/null", std::nullopt}, {"-", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(commandline::ownDescriptor(c.name), c.descriptor) << c.name;
 }
 
 }  // namespace

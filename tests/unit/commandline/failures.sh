@@ -49,6 +49,42 @@ check "both directions" 2 "elija solo una de --encrypt y --decrypt" "$program" -
 check "help" 0 "" "$program" --help
 [[ $("$program" --help) == *"7,000"* ]] || fail "the help does not say that the 7,000 limit does not apply"
 
+# Standard streams closed at start: reading or writing them fails, and no file the program opens
+# takes their place (a temporary output file on descriptor 0 would be read as the input).
+printf 'texto viejo' >"$work/salida.txt"
+check "a closed standard input" 1 "No se pudo leer la entrada estándar: " \
+  sh -c '"$1" -e -o "$2" <&-' sh "$program" "$work/salida.txt"
+old_output_intact "a closed standard input" "$work/salida.txt" "$work"
+check "a closed standard input, decrypting" 1 "No se pudo leer la entrada estándar: " \
+  sh -c '"$1" -d -o "$2" <&-' sh "$program" "$work/salida.txt"
+check "/dev/stdin, closed" 1 "No se pudo abrir el archivo /dev/stdin: " \
+  sh -c '"$1" -e /dev/stdin -o "$2" <&-' sh "$program" "$work/salida.txt"
+old_output_intact "/dev/stdin, closed" "$work/salida.txt" "$work"
+check "a closed standard output" 1 "No se pudo escribir en la salida estándar: " \
+  sh -c '"$1" -d "$2" >&-' sh "$program" "$work/nota.txt"
+check "the help to a closed standard output" 1 "No se pudo escribir en la salida estándar: " \
+  sh -c '"$1" --help >&-' sh "$program"
+check "a descriptor that is not open" 1 "No se pudo guardar el archivo /dev/fd/7: " \
+  "$program" -e "$work/nota.txt" -o /dev/fd/7
+
+# An output name for one of the program's own descriptors writes through it: appended where the
+# shell appends, into a pipe where it is a pipe.
+expected_text=$("$program" -e "$work/nota.txt" | od -An -c)
+for name in /dev/stdout /dev/fd/1 /proc/self/fd/1; do
+  printf 'primera línea\n' >"$work/registro.txt"
+  "$program" -e "$work/nota.txt" -o "$name" >>"$work/registro.txt"
+  status=$?
+  [[ $status -eq 0 && $(head -n1 "$work/registro.txt") == "primera línea" &&
+     $(tail -c +16 "$work/registro.txt" | od -An -c) == "$expected_text" ]] && passed=$((passed + 1)) ||
+    fail "$name appended to: status $status, the file holds: $(od -An -c "$work/registro.txt" | head -3)"
+  piped=$("$program" -e "$work/nota.txt" -o "$name" | od -An -c)
+  [[ $piped == "$expected_text" ]] && passed=$((passed + 1)) || fail "$name into a pipe: $piped"
+done
+printf 'primera línea\n' >"$work/registro.txt"
+"$program" -e "$work/nota.txt" -o /dev/stderr 2>>"$work/registro.txt" >/dev/null
+[[ $(head -n1 "$work/registro.txt") == "primera línea" && $(wc -c <"$work/registro.txt") -gt 15 ]] &&
+  passed=$((passed + 1)) || fail "/dev/stderr appended to: $(od -An -c "$work/registro.txt" | head -3)"
+
 # Encrypted bytes are not written to a terminal unless forced; decrypted text is. The terminal is
 # one that script(1) makes; what the program writes to it comes back on script's output.
 on_terminal() {  # DESCRIPTION STATUS SHOWN ARGUMENTS...
