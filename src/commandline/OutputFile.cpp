@@ -6,11 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <linux/limits.h>
 #include <optional>
 #include <signal.h>
 #include <stdlib.h>
+#include <string_view>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -50,6 +53,35 @@ std::string folderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+constexpr std::string_view TemporaryPrefix = ".velnora-";
+constexpr std::size_t TemporaryRandomPart = 6;  // mkostemp's XXXXXX
+
+// Removes the temporary files that earlier runs killed outright (kill -9, a power cut) left in the
+// folder. A run holds an exclusive lock on its temporary file for as long as it lives, and the
+// system drops a lock when its process ends however it ends: a file of ours that can be locked
+// belongs to no living run, and is certainly stale. Files of other users are left alone.
+void removeStaleTemporaries(const std::string& folder) {
+    DIR* listing = ::opendir(folder.c_str());
+    if (!listing) return;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view name(entry->d_name);
+        if (!name.starts_with(TemporaryPrefix) || name.size() != TemporaryPrefix.size() + TemporaryRandomPart) continue;
+        const int file = ::openat(::dirfd(listing), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (file < 0) continue;
+        struct stat facts {};
+        if (::fstat(file, &facts) == 0 && S_ISREG(facts.st_mode) && facts.st_uid == ::geteuid() &&
+            ::flock(file, LOCK_EX | LOCK_NB) == 0) {
+            // Still the same file under that name (not one that a new run has just put there).
+            struct stat named {};
+            if (::fstatat(::dirfd(listing), entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+                named.st_dev == facts.st_dev && named.st_ino == facts.st_ino)
+                ::unlinkat(::dirfd(listing), entry->d_name, 0);
+        }
+        ::close(file);
+    }
+    ::closedir(listing);
+}
+
 // The permissions a new file gets from this process.
 mode_t newFileMode() {
     const mode_t mask = ::umask(0);
@@ -83,9 +115,13 @@ std::string OutputFile::open() {
         return descriptor_ < 0 ? systemReason(errno) : std::string();
     }
 
-    std::string temporary = folderOf(target_) + "/.velnora-XXXXXX";
+    const std::string folder = folderOf(target_);
+    removeStaleTemporaries(folder);
+    std::string temporary = folder + '/' + std::string(TemporaryPrefix) + std::string(TemporaryRandomPart, 'X');
     descriptor_ = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor_ < 0) return systemReason(errno);
+    // Held until the process ends: the mark of a living run (see removeStaleTemporaries).
+    ::flock(descriptor_, LOCK_EX | LOCK_NB);
     temporary_ = temporary;
     removeOnInterrupt(temporary_);
     // The new file is the old one's: its mode, and its owner and group where the system allows.
@@ -107,15 +143,17 @@ std::string OutputFile::commit() {
         descriptor_ = -1;
         return closed != 0 ? systemReason(errno) : std::string();
     }
+    // Renamed while still open, so that its lock marks it as a living run's until it is in place.
     std::string failure;
     if (::fsync(descriptor_) != 0) failure = systemReason(errno);
+    if (failure.empty() && ::rename(temporary_.c_str(), target_.c_str()) != 0) failure = systemReason(errno);
+    if (failure.empty()) {
+        temporary_.clear();
+        forgetOnInterrupt();
+    }
     if (::close(descriptor_) != 0 && failure.empty()) failure = systemReason(errno);
     descriptor_ = -1;
-    if (failure.empty() && ::rename(temporary_.c_str(), target_.c_str()) != 0) failure = systemReason(errno);
-    if (!failure.empty()) return failure;
-    temporary_.clear();
-    forgetOnInterrupt();
-    return {};
+    return failure;
 }
 
 void OutputFile::discard() {

@@ -5,6 +5,8 @@
 // the file it points to, and the link stays; a device or a pipe (/dev/null, a FIFO) is written
 // directly, as there is nothing to replace, and so is a name for one of the program's own
 // descriptors (/dev/stdout, /dev/fd/3): through that descriptor, appending where it appends.
+// A temporary file that a killed run left behind (.velnora-XXXXXX) is removed by the next run into
+// the same folder, once it is certain that no living run writes it.
 
 #include <string>
 

@@ -156,5 +156,38 @@ for signal in KILL TERM; do
   if [[ $signal == TERM ]] && compgen -G "$work/.velnora-*" >/dev/null; then fail "SIGTERM left a temporary file"; fi
 done
 
+# What a run killed outright leaves is removed by the next run into the folder, once it is certain
+# that no living run writes it: a run that is still writing keeps its temporary file.
+wait_for_temporaries() {  # COUNT: waits until the folder holds that many temporary files
+  local deadline=$((SECONDS + 10))
+  until [[ $(compgen -G "$work/.velnora-*" | wc -l) -eq $1 ]]; do
+    [[ $SECONDS -lt $deadline ]] || return 1
+    sleep 0.01
+  done
+}
+rm -f "$work"/.velnora-* "$work/entrada"
+mkfifo "$work/entrada"
+"$program" -e "$work/entrada" -o "$work/salida.txt" &
+killed=$!
+exec 3>"$work/entrada"
+wait_for_temporaries 1 || fail "the run to kill made no temporary file"
+kill -KILL "$killed"
+wait "$killed" 2>/dev/null
+exec 3>&-
+stale=$(compgen -G "$work/.velnora-*")
+rm -f "$work/entrada"
+mkfifo "$work/entrada"
+"$program" -e "$work/entrada" -o "$work/otra.txt" &
+living=$!
+exec 3>"$work/entrada"
+wait_for_temporaries 1 && [[ ! -e $stale ]] || fail "the next run left the killed run's temporary file"
+own=$(compgen -G "$work/.velnora-*")
+"$program" -e "$work/nota.txt" -o "$work/tercera.txt" || fail "a run beside a living one failed"
+[[ -e $own ]] && passed=$((passed + 1)) || fail "a run removed the temporary file of a living run"
+printf 'fin' >&3
+exec 3>&-
+wait "$living" && [[ -s $work/otra.txt ]] && ! compgen -G "$work/.velnora-*" >/dev/null &&
+  passed=$((passed + 1)) || fail "the living run did not end whole"
+
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]
