@@ -153,13 +153,23 @@ std::string TextBox::fitting(std::string_view bytes) const {
     return std::string(cut);
 }
 
+// Whether the composed form (NFC) of a text may be cut just before `ch`: a character that nothing
+// before it composes with, reordered with or pairs with as a surrogate. ASCII, the Latin letters
+// with and without accents up to U+02FF, Cyrillic letters, kana, the common CJK ideographs and the
+// Hangul syllables all have canonical combining class 0 and are "NFC quick check: yes" in Unicode,
+// so a text in any of these scripts has a cut point at nearly every character.
+static bool composesOnItsOwn(char16_t ch) {
+    return ch < 0x0300 || (ch >= 0x0400 && ch <= 0x0482) || (ch >= 0x048A && ch <= 0x04FF) ||
+           (ch >= 0x3041 && ch <= 0x3096) || (ch >= 0x30A1 && ch <= 0x30FA) || (ch >= 0x4E00 && ch <= 0x9FFF) ||
+           (ch >= 0xAC00 && ch <= 0xD7A3);
+}
+
 // Where a text can be cut so that its two parts map to the bytes of the whole: before the first
-// ASCII character at or after `from` that does not end a CR LF. An ASCII character neither joins a
-// character before it in the composed form nor is part of a pair of surrogates.
+// character at or after `from` that composes on its own and does not end a CR LF.
 static qsizetype mappingBoundary(const QString& text, qsizetype from) {
     for (qsizetype i = std::max<qsizetype>(from, 1); i < text.size(); ++i) {
         const char16_t ch = text[i].unicode();
-        if (ch < 0x80 && !(ch == u'\n' && text[i - 1] == u'\r')) return i;
+        if (composesOnItsOwn(ch) && !(ch == u'\n' && text[i - 1] == u'\r')) return i;
     }
     return text.size();
 }

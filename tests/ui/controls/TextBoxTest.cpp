@@ -89,6 +89,11 @@ TEST(TextBox, ALongPasteGivesTheStartOfTheWholeTextsBytes) {
         {"decomposed accents", QStringLiteral("e\u0301"), 3'000'000, std::string(7001, '\xE9')},
         {"two marks to compose", QStringLiteral("u\u0308\u0304"), 2'000'000, std::string(7001, '?')},
         {"surrogate pairs, no ASCII", QStringLiteral("\U0001F600"), 20'000, std::string(7001, '?')},
+        {"accented letters, no ASCII", QStringLiteral("\u00E9"), 3'000'000, std::string(7001, '\xE9')},
+        {"ideographs", QStringLiteral("\u4E2D"), 3'000'000, std::string(7001, '?')},
+        {"Hangul, an LV syllable then a final jamo", QStringLiteral("\uAC00\u11A8"), 1'000'000,
+         std::string(7001, '?')},
+        {"Cyrillic with a combining breve", QStringLiteral("\u0438\u0306"), 2'000'000, std::string(7001, '?')},
         // The acute accent at the end composes with the letter across 30000 marks of a lower class.
         {"a mark that composes far away", QStringLiteral("a") + QString(30'000, QChar(0x0316)) + QChar(0x0301), 1,
          "\xE1" + std::string(7000, '?')},
