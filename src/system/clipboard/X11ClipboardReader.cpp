@@ -31,12 +31,14 @@ using Clock = std::chrono::steady_clock;
 
 // A property is read in pieces of this many 32-bit units (4 MiB).
 constexpr uint32_t PieceLongs = 1u << 20;
-// A content larger than this is not taken.
-constexpr qsizetype MostBytes = qsizetype(256) << 20;
+// How often a wait looks whether the selection has a new owner, which ends the read at once.
+constexpr std::chrono::milliseconds OwnerLook{100};
 
 using Event = x11::Owned<xcb_generic_event_t>;
 
-enum class Outcome { Data, Refused, TimedOut, Stopped, Failed };
+// Data: read; Refused: not given (or larger than is taken); TimedOut: no answer in time; Changed:
+// the selection got a new owner; Stopped: the reader is ending; Failed: the connection broke.
+enum class Outcome { Data, Refused, TimedOut, Changed, Stopped, Failed };
 
 // What the owner put in a property of our window.
 struct Property {
@@ -49,7 +51,7 @@ struct Property {
 
 class X11ClipboardReader::Worker {
 public:
-    explicit Worker(std::chrono::milliseconds silence);
+    Worker(std::chrono::milliseconds silence, std::chrono::milliseconds whole, qsizetype most);
     ~Worker();
 
     bool connected() const { return connection_ != nullptr; }
@@ -59,9 +61,9 @@ private:
     void read(const Request& request, ClipboardReader::Done done);
     Outcome readText(Mode mode, Answer& answer);
     Outcome readFormats(const Request& request, Answer& answer);
-    Outcome convert(xcb_atom_t selection, xcb_atom_t target, Property& out);
-    Outcome readIncrementally(xcb_atom_t property, Property& out);
-    bool readProperty(xcb_atom_t property, Property& out);
+    Outcome convert(xcb_atom_t selection, xcb_atom_t target, qsizetype most, Property& out);
+    Outcome readIncrementally(xcb_atom_t property, qsizetype most, Property& out);
+    bool readProperty(xcb_atom_t property, qsizetype most, Property& out);
     Outcome nextEvent(Clock::time_point deadline, Event& event);
     xcb_atom_t selectionAtom(Mode mode) const {
         return mode == Mode::Selection ? xcb_atom_t(XCB_ATOM_PRIMARY) : clipboard_;
@@ -69,6 +71,12 @@ private:
     void deliver(ClipboardReader::Done done, Answer answer);
 
     const std::chrono::milliseconds silence_;
+    const std::chrono::milliseconds whole_;
+    const qsizetype most_;  // the most bytes taken of one content, and of formats together
+    // The read under way: when it must end, and the selection's owner when it began.
+    Clock::time_point readEnds_{};
+    xcb_atom_t readSelection_ = XCB_NONE;
+    xcb_window_t readOwner_ = XCB_NONE;
     xcb_connection_t* connection_ = nullptr;
     xcb_window_t window_ = XCB_NONE;
     xcb_atom_t clipboard_ = XCB_NONE, utf8String_ = XCB_NONE, textPlainUtf8_ = XCB_NONE, targets_ = XCB_NONE,
@@ -83,7 +91,9 @@ private:
     std::unique_ptr<threads::WorkerThread> thread_;  // the reads, one at a time
 };
 
-X11ClipboardReader::Worker::Worker(std::chrono::milliseconds silence) : silence_(silence) {
+X11ClipboardReader::Worker::Worker(std::chrono::milliseconds silence, std::chrono::milliseconds whole,
+                                   qsizetype most)
+    : silence_(silence), whole_(whole), most_(most) {
     int screenNumber = 0;
     xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
     wakeFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
@@ -127,11 +137,20 @@ void X11ClipboardReader::Worker::post(const Request& request, ClipboardReader::D
     thread_->post([this, request, done = std::move(done)]() mutable { read(request, std::move(done)); });
 }
 
+// A whole read ends by `whole_` however the owner trickles its answer. A text is read again from a
+// new owner that takes the selection meanwhile (the newer content is the one to paste); the formats
+// kept beside a cut text are not, since the cut keeps only the content it was made over.
 void X11ClipboardReader::Worker::read(const Request& request, ClipboardReader::Done done) {
     if (stop_) return;
+    readEnds_ = Clock::now() + whole_;
+    readSelection_ = selectionAtom(request.mode);
     Answer answer;
-    const Outcome outcome =
-        request.what == Request::What::Text ? readText(request.mode, answer) : readFormats(request, answer);
+    Outcome outcome;
+    do {
+        answer = Answer{};
+        readOwner_ = x11::selectionOwner(connection_, readSelection_);
+        outcome = request.what == Request::What::Text ? readText(request.mode, answer) : readFormats(request, answer);
+    } while (outcome == Outcome::Changed && request.what == Request::What::Text);
     if (outcome == Outcome::Stopped) return;
     if (outcome != Outcome::Data) answer = Answer{true, std::nullopt, {}};
     deliver(std::move(done), std::move(answer));
@@ -146,10 +165,10 @@ void X11ClipboardReader::Worker::deliver(ClipboardReader::Done done, Answer answ
 // end the text with a NUL, which is no part of it.
 Outcome X11ClipboardReader::Worker::readText(Mode mode, Answer& answer) {
     const xcb_atom_t selection = selectionAtom(mode);
-    if (x11::selectionOwner(connection_, selection) == XCB_NONE) return Outcome::Data;
+    if (readOwner_ == XCB_NONE) return Outcome::Data;
     for (const xcb_atom_t target : {utf8String_, xcb_atom_t(XCB_ATOM_STRING), textPlainUtf8_}) {
         Property property;
-        const Outcome outcome = convert(selection, target, property);
+        const Outcome outcome = convert(selection, target, most_, property);
         if (outcome == Outcome::Refused) continue;
         if (outcome != Outcome::Data) return outcome;
         if (property.bytes.endsWith('\0')) property.bytes.chop(1);
@@ -163,9 +182,9 @@ Outcome X11ClipboardReader::Worker::readText(Mode mode, Answer& answer) {
 // The owner's targets, then each wanted one's bytes.
 Outcome X11ClipboardReader::Worker::readFormats(const Request& request, Answer& answer) {
     const xcb_atom_t selection = selectionAtom(request.mode);
-    if (x11::selectionOwner(connection_, selection) == XCB_NONE) return Outcome::Data;
+    if (readOwner_ == XCB_NONE) return Outcome::Data;
     Property list;
-    const Outcome listed = convert(selection, targets_, list);
+    const Outcome listed = convert(selection, targets_, most_, list);
     if (listed == Outcome::Refused || (listed == Outcome::Data && list.format != 32)) return Outcome::Data;
     if (listed != Outcome::Data) return listed;
 
@@ -184,19 +203,23 @@ Outcome X11ClipboardReader::Worker::readFormats(const Request& request, Answer& 
         if (!listedBefore && !isBookkeepingTarget(name) && (!request.wanted || request.wanted(name)))
             wanted.emplace_back(atoms[i], name);
     }
+    // A format that would take the formats together past most_ is left out.
+    qsizetype kept = 0;
     for (const auto& [atom, name] : wanted) {
         Property property;
-        const Outcome outcome = convert(selection, atom, property);
+        const Outcome outcome = convert(selection, atom, most_ - kept, property);
         if (outcome == Outcome::Refused) continue;
         if (outcome != Outcome::Data) return outcome;
+        kept += property.bytes.size();
         answer.formats.append({name, std::move(property.bytes)});
     }
     return Outcome::Data;
 }
 
 // Asks the owner to put the selection, converted to `target`, in a property of our window, and reads
-// it. Refused: the owner has no such target (or gave more than is taken).
-Outcome X11ClipboardReader::Worker::convert(xcb_atom_t selection, xcb_atom_t target, Property& out) {
+// it. Refused: the owner has no such target, or gave more than `most` bytes.
+Outcome X11ClipboardReader::Worker::convert(xcb_atom_t selection, xcb_atom_t target, qsizetype most,
+                                            Property& out) {
     const xcb_atom_t property = properties_[nextProperty_++ % properties_.size()];
     xcb_delete_property(connection_, window_, property);
     xcb_convert_selection(connection_, window_, selection, target, property, XCB_CURRENT_TIME);
@@ -212,21 +235,21 @@ Outcome X11ClipboardReader::Worker::convert(xcb_atom_t selection, xcb_atom_t tar
         if (notify->property == XCB_NONE) return Outcome::Refused;
         if (notify->property == property) break;
     }
-    if (!readProperty(property, out)) return Outcome::Failed;
-    if (out.bytes.size() > MostBytes) return Outcome::Refused;
+    if (!readProperty(property, most, out)) return Outcome::Failed;
+    if (out.bytes.size() > most) return Outcome::Refused;
     if (out.type != incr_) return Outcome::Data;
-    return readIncrementally(property, out);
+    return readIncrementally(property, most, out);
 }
 
 // INCR: the owner sends the content in parts, each put in the property once we have deleted the one
 // before (reading deletes it); an empty part ends it. The INCR property's value is a lower bound of
 // the size.
-Outcome X11ClipboardReader::Worker::readIncrementally(xcb_atom_t property, Property& out) {
+Outcome X11ClipboardReader::Worker::readIncrementally(xcb_atom_t property, qsizetype most, Property& out) {
     QByteArray whole;
     if (out.bytes.size() >= 4) {
         uint32_t sizeHint = 0;
         std::memcpy(&sizeHint, out.bytes.constData(), sizeof sizeHint);
-        whole.reserve(std::min<qsizetype>(sizeHint, MostBytes));
+        whole.reserve(std::min<qsizetype>(sizeHint, most));
     }
     Clock::time_point deadline = Clock::now() + silence_;
     for (;;) {
@@ -238,7 +261,7 @@ Outcome X11ClipboardReader::Worker::readIncrementally(xcb_atom_t property, Prope
         if (change->window != window_ || change->atom != property || change->state != XCB_PROPERTY_NEW_VALUE)
             continue;
         Property part;
-        if (!readProperty(property, part)) return Outcome::Failed;
+        if (!readProperty(property, most, part)) return Outcome::Failed;
         if (part.type == XCB_NONE) continue;  // the property was gone again before it was read
         if (part.bytes.isEmpty()) {
             out.type = part.type;
@@ -247,13 +270,13 @@ Outcome X11ClipboardReader::Worker::readIncrementally(xcb_atom_t property, Prope
             return Outcome::Data;
         }
         whole.append(part.bytes);
-        if (whole.size() > MostBytes) return Outcome::Refused;
+        if (whole.size() > most) return Outcome::Refused;
         deadline = Clock::now() + silence_;
     }
 }
 
 // Reads the property of our window and deletes it, in pieces, so that no reply is too large.
-bool X11ClipboardReader::Worker::readProperty(xcb_atom_t property, Property& out) {
+bool X11ClipboardReader::Worker::readProperty(xcb_atom_t property, qsizetype most, Property& out) {
     out = Property{};
     uint32_t offset = 0;
     for (;;) {
@@ -267,14 +290,16 @@ bool X11ClipboardReader::Worker::readProperty(xcb_atom_t property, Property& out
         const int length = xcb_get_property_value_length(reply.get());
         out.bytes.append(static_cast<const char*>(xcb_get_property_value(reply.get())), length);
         if (reply->bytes_after == 0) return true;  // the last piece: the property is deleted with it
-        if (out.bytes.size() > MostBytes) return true;
+        if (out.bytes.size() > most) return true;
         offset += static_cast<uint32_t>(length) / 4;
     }
 }
 
-// The next event of our connection, waiting for it until `deadline` at most; the wait also ends
-// when the thread is to stop.
+// The next event of our connection, waiting for it until `deadline` (and the read's end) at most;
+// the wait also ends when the thread is to stop, and when the selection has a new owner, which is
+// looked at every OwnerLook while nothing comes.
 Outcome X11ClipboardReader::Worker::nextEvent(Clock::time_point deadline, Event& event) {
+    deadline = std::min(deadline, readEnds_);
     for (;;) {
         if (stop_) return Outcome::Stopped;
         event.reset(xcb_poll_for_event(connection_));
@@ -283,12 +308,15 @@ Outcome X11ClipboardReader::Worker::nextEvent(Clock::time_point deadline, Event&
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0) return Outcome::TimedOut;
         pollfd waits[] = {{xcb_get_file_descriptor(connection_), POLLIN, 0}, {wakeFd_, POLLIN, 0}};
-        poll(waits, 2, static_cast<int>(std::min<long long>(left, INT_MAX)));
+        if (poll(waits, 2, static_cast<int>(std::min<long long>(left, OwnerLook.count()))) == 0 &&
+            x11::selectionOwner(connection_, readSelection_) != readOwner_)
+            return Outcome::Changed;
     }
 }
 
-X11ClipboardReader::X11ClipboardReader(std::chrono::milliseconds silence)
-    : worker_(std::make_unique<Worker>(silence)) {}
+X11ClipboardReader::X11ClipboardReader(std::chrono::milliseconds silence, std::chrono::milliseconds whole,
+                                       qsizetype most)
+    : worker_(std::make_unique<Worker>(silence, whole, most)) {}
 
 X11ClipboardReader::~X11ClipboardReader() = default;
 

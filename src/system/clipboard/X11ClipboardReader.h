@@ -4,10 +4,14 @@
 // answers holds only that thread. It asks the owner to convert the selection into a property of its
 // window (ConvertSelection), waits for the owner's SelectionNotify, and reads the property; large
 // contents come in parts (the INCR protocol). The answer goes to the windows' thread as a queued
-// call. The owner may stay silent for `silence`, for its answer and between two parts; then the
-// read ends with Answer::timedOut.
+// call. The owner may stay silent for `silence`, for its answer and between two parts, and the
+// whole read may take `whole`; then the read ends with Answer::timedOut. A read ends at once when
+// the selection gets a new owner: a text is then read from the new owner, within the same time.
+// A content larger than `most` bytes is not taken, and formats kept together never pass it: a
+// format that would is left out.
 
 #include <chrono>
+#include <QtGlobal>
 #include <memory>
 
 #include "system/clipboard/ClipboardReader.h"
@@ -17,9 +21,12 @@ namespace clipboard {
 class X11ClipboardReader : public ClipboardReader {
 public:
     static constexpr std::chrono::milliseconds DefaultSilence{5000};
+    static constexpr std::chrono::milliseconds DefaultWhole{10000};
+    static constexpr qsizetype DefaultMost = qsizetype(256) << 20;  // 256 MiB
 
     // Connects to the X server of DISPLAY (the one the program's windows are on).
-    explicit X11ClipboardReader(std::chrono::milliseconds silence = DefaultSilence);
+    explicit X11ClipboardReader(std::chrono::milliseconds silence = DefaultSilence,
+                                std::chrono::milliseconds whole = DefaultWhole, qsizetype most = DefaultMost);
     // Stops the thread at once; a read still waiting is given no answer.
     ~X11ClipboardReader() override;
 

@@ -35,6 +35,13 @@ struct Transfer {
     bool ended = false;  // the empty part that ends it went
 };
 
+// A part to send once it is due (a trickling owner).
+struct DuePart {
+    xcb_window_t requestor;
+    xcb_atom_t property;
+    std::chrono::steady_clock::time_point due;
+};
+
 struct Pending {
     xcb_selection_request_event_t request;
     QList<SelectionOwner::Target> content;
@@ -89,10 +96,14 @@ private:
         while (!stop_) {
             while (auto event = x11::owned(xcb_poll_for_event(c_))) handle(event.get());
             answerDue();
+            sendDueParts();
             int waitMs = -1;
-            if (!delayed_.empty()) {
-                const auto left = delayed_.front().due - std::chrono::steady_clock::now();
-                waitMs = int(std::max<long long>(0, std::chrono::ceil<std::chrono::milliseconds>(left).count()));
+            for (const auto due : {delayed_.empty() ? std::chrono::steady_clock::time_point::max() : delayed_.front().due,
+                                   dueParts_.empty() ? std::chrono::steady_clock::time_point::max() : dueParts_.front().due}) {
+                if (due == std::chrono::steady_clock::time_point::max()) continue;
+                const auto left = due - std::chrono::steady_clock::now();
+                const int ms = int(std::max<long long>(0, std::chrono::ceil<std::chrono::milliseconds>(left).count()));
+                waitMs = waitMs < 0 ? ms : std::min(waitMs, ms);
             }
             pollfd waits[] = {{xcb_get_file_descriptor(c_), POLLIN, 0}, {wake_, POLLIN, 0}};
             poll(waits, 2, waitMs);
@@ -121,10 +132,22 @@ private:
             }
             case XCB_PROPERTY_NOTIFY: {
                 const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-                if (change->state == XCB_PROPERTY_DELETE) sendNextPart(change->window, change->atom);
+                if (change->state != XCB_PROPERTY_DELETE) return;
+                if (behaviour_.partDelay.count() > 0)
+                    dueParts_.push_back({change->window, change->atom,
+                                         std::chrono::steady_clock::now() + behaviour_.partDelay});
+                else
+                    sendNextPart(change->window, change->atom);
                 return;
             }
             default: return;
+        }
+    }
+
+    void sendDueParts() {
+        while (!dueParts_.empty() && dueParts_.front().due <= std::chrono::steady_clock::now()) {
+            sendNextPart(dueParts_.front().requestor, dueParts_.front().property);
+            dueParts_.erase(dueParts_.begin());
         }
     }
 
@@ -198,6 +221,7 @@ private:
     std::atomic<bool> stop_{false};
     std::vector<Transfer> transfers_;
     std::vector<Pending> delayed_;
+    std::vector<DuePart> dueParts_;
     std::thread thread_;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // Another program that owns an X11 selection, played by a thread with a connection of its own: it
 // answers the requests for its content as a well-behaved owner does (TARGETS, the content's targets,
-// large contents in parts by INCR), or never answers at all. It counts what it was asked.
+// large contents in parts by INCR), trickles its parts, or never answers at all. It counts what it was asked.
 
 #include <QByteArray>
 #include <QList>
@@ -19,6 +19,7 @@ public:
         bool silent = false;  // takes the requests and never answers
         std::chrono::milliseconds firstAnswerDelay{0};  // the first request is answered this late
         int partBytes = 256 * 1024;  // contents larger than this go by INCR in parts of this size
+        std::chrono::milliseconds partDelay{0};  // each part goes this long after it is asked for (a trickle)
     };
 
     // Takes `selection` ("CLIPBOARD" or "PRIMARY") from whoever holds it; owns() tells whether it did.

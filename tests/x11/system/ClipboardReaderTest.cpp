@@ -1,6 +1,7 @@
 // The X11 clipboard reader against other programs that own the selection on a real X server: what
 // an owner gives arrives whole, in parts too, in the forms owners use; an owner that never answers
-// ends in a time-out; nothing but data is asked of an owner.
+// or trickles ends in a time-out; a new owner ends a wait; nothing but data is asked of an owner,
+// and formats together stay within a most.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -163,4 +165,49 @@ TEST(X11ClipboardReader, EndsWhileAnOwnerKeepsItWaitingAndAnswersNothingThen) {
     }
     QApplication::processEvents();
     EXPECT_FALSE(answered);
+}
+
+// An owner that sends its content 16 bytes at a time, each part in good time but the whole taking
+// minutes: the read ends when its whole time is up, not at the owner's pace.
+TEST(X11ClipboardReader, ATricklingOwnerEndsInATimeOutOfTheWholeRead) {
+    SelectionOwner owner("CLIPBOARD", {{"UTF8_STRING", QByteArray(4096, 'g')}}, {.partBytes = 16, .partDelay = 100ms});
+    ASSERT_TRUE(owner.owns());
+    X11ClipboardReader reader(2s, 1500ms);
+    const auto answer = readAndWait(reader, textOf(Mode::Clipboard));
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->timedOut);
+    EXPECT_FALSE(owner.sentInParts());
+}
+
+// A silent owner loses the clipboard to another while a text is read from it: the read ends at once
+// and gives the new owner's text, which is the newer content.
+TEST(X11ClipboardReader, ANewOwnerEndsTheWaitAndGivesItsText) {
+    auto silent = std::make_unique<SelectionOwner>("CLIPBOARD", QList<SelectionOwner::Target>{{"UTF8_STRING", "nunca"}},
+                                                   SelectionOwner::Behaviour{.silent = true});
+    ASSERT_TRUE(silent->owns());
+    X11ClipboardReader reader(1h, 1h);
+    std::optional<Answer> got;
+    reader.read(textOf(Mode::Clipboard), [&](Answer answer) { got = std::move(answer); });
+    ASSERT_TRUE(waitUntil([&] { return silent->requests() == 1; }));
+    SelectionOwner newer("CLIPBOARD", {{"UTF8_STRING", "nuevo"}});
+    ASSERT_TRUE(newer.owns());
+    ASSERT_TRUE(waitUntil([&] { return got.has_value(); }));
+    EXPECT_FALSE(got->timedOut);
+    EXPECT_EQ(got->text, QStringLiteral("nuevo"));
+}
+
+// Formats kept together stay within the reader's most: one that would pass it is left out, the
+// smaller ones after it are kept.
+TEST(X11ClipboardReader, FormatsTogetherStayWithinTheMost) {
+    const QByteArray large(600 * 1024, 'L');
+    SelectionOwner owner("CLIPBOARD", {{"image/png", large}, {"image/bmp", large}, {"text/html", "<b>x</b>"}});
+    ASSERT_TRUE(owner.owns());
+    X11ClipboardReader reader(X11ClipboardReader::DefaultSilence, X11ClipboardReader::DefaultWhole, 1024 * 1024);
+    Request request;
+    request.what = Request::What::Formats;
+    const auto answer = readAndWait(reader, request);
+    ASSERT_TRUE(answer);
+    ASSERT_FALSE(answer->timedOut);
+    EXPECT_EQ(answer->formats, (QList<clipboard::Format>{{QStringLiteral("image/png"), large},
+                                                         {QStringLiteral("text/html"), "<b>x</b>"}}));
 }
