@@ -5,10 +5,14 @@
 #include <QLatin1String>
 #include <QMetaObject>
 #include <QMimeData>
+#include <QPointer>
 #include <QStringList>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "codepage/CodePage.h"
+#include "controls/MessageBox.h"
 #include "controls/TextBox.h"
 #include "system/clipboard/ClipboardReader.h"
 
@@ -52,10 +56,14 @@ void copy(controls::TextBox& pane) {
 
 namespace {
 
-// Reads the clipboard's other formats and puts them back beside `text` when they come; false when
-// another read is pending. A change of the clipboard meanwhile (a copy made since) is newer and
-// stays; when the owner does not answer in time the text goes alone.
-bool putBesideOtherFormats(clipboard::ClipboardReader& reader, const QString& text) {
+const QString CutKeptText =
+    QStringLiteral("El portapapeles cambió antes de que se pudiera cortar el texto; el texto sigue en su sitio.");
+
+// Reads the clipboard's other formats and puts them back beside `text` when they come, then calls
+// `done` with whether the clipboard took the text; false when another read is pending. A change
+// of the clipboard meanwhile (a copy made since) is newer and stays: the clipboard then does not
+// take the text. When the owner does not answer in time the text goes alone.
+bool putBesideOtherFormats(clipboard::ClipboardReader& reader, const QString& text, std::function<void(bool)> done) {
     auto changedSince = std::make_shared<bool>(false);
     // On X11 the owner being read is known: Qt's late news that it took the clipboard from this
     // program is no change; a new owner is (this program's or another's copy made meanwhile).
@@ -69,9 +77,14 @@ bool putBesideOtherFormats(clipboard::ClipboardReader& reader, const QString& te
     clipboard::Request request;
     request.what = clipboard::Request::What::Formats;
     request.wanted = keptBesideText;
-    const auto put = [text, watch, changedSince](const clipboard::Answer& answer) {
+    const auto put = [text, watch, changedSince, readFrom, noted, done](const clipboard::Answer& answer) {
         QObject::disconnect(*watch);
-        if (*changedSince) return;
+        // Qt may not have heard yet of a new owner that the reader already has.
+        if (readFrom) noted();
+        if (*changedSince) {
+            done(false);
+            return;
+        }
         QClipboard* system = QApplication::clipboard();
         if (answer.timedOut) {
             system->clear();
@@ -79,6 +92,7 @@ bool putBesideOtherFormats(clipboard::ClipboardReader& reader, const QString& te
         } else {
             system->setMimeData(withTextReplaced(answer.formats, text));
         }
+        done(true);
     };
     if (reader.ask(request, nullptr, put)) return true;
     QObject::disconnect(*watch);
@@ -89,15 +103,27 @@ bool putBesideOtherFormats(clipboard::ClipboardReader& reader, const QString& te
 
 void cut(controls::TextBox& pane, bool keepOtherFormats) {
     const QString text = selectionForClipboard(pane);
-    if (keepOtherFormats) {
-        if (!putBesideOtherFormats(pane.clipboardReader(), text)) return;
-    } else {
+    pane.setFocus();
+    if (!keepOtherFormats) {
         QClipboard* system = QApplication::clipboard();
         system->clear();
         system->setText(text);
+        pane.setSelText("");
+        return;
     }
-    pane.setSelText("");
-    pane.setFocus();
+    // The selection goes once the clipboard has the text, and only if it is still the one cut.
+    const QPointer<controls::TextBox> guard(&pane);
+    const int start = pane.selStart(), length = pane.selLength();
+    const std::string bytes = pane.selText();
+    putBesideOtherFormats(pane.clipboardReader(), text, [guard, start, length, bytes](bool taken) {
+        if (!guard) return;
+        if (!taken) {
+            controls::informationBox(guard->window(), CutKeptText, controls::ErrorTitle);
+            return;
+        }
+        if (guard->selStart() == start && guard->selLength() == length && guard->selText() == bytes)
+            guard->setSelText("");
+    });
 }
 
 void paste(controls::TextBox& pane) {

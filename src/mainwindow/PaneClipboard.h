@@ -22,10 +22,11 @@ void copy(controls::TextBox& pane);
 
 // Puts the selected text on the clipboard and deletes the selection. With `keepOtherFormats`
 // the clipboard is not emptied first: what it held in formats other than text stays beside it.
-// Those formats are read first, in one request: the selection is deleted at once and the
-// clipboard is set when they come. While another read is pending such a cut does nothing.
-// When the owner does not answer in time the text goes alone; when the clipboard changed
-// meanwhile (a copy made since), the newer content stays.
+// Those formats are read first, in one request: the clipboard is set when they come, and only
+// then is the selection deleted, if it is still the one that was cut. While another read is
+// pending such a cut does nothing. When the owner does not answer in time the text goes alone;
+// when the clipboard changed meanwhile (a copy made since), the newer content stays, the text
+// stays in the pane, and a box says so: a cut text is never lost.
 void cut(controls::TextBox& pane, bool keepOtherFormats);
 
 // Replaces the pane's selection with the clipboard's text, cut to what the pane can hold, when the

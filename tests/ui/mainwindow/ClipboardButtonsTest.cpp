@@ -228,20 +228,33 @@ TEST_F(PasteTest, TheContextMenuAsksNothingToEnablePegar) {
     EXPECT_TRUE(owner.requests.empty());
 }
 
-TEST_F(PasteTest, ResultCutDeletesAtOnceAndSetsTheClipboardWhenTheOtherFormatsCome) {
+// The result pane's cut reads the other formats first; the clipboard takes the text when they come,
+// and only then does the selection go, if it is still the one cut. A cut text is never lost: when
+// the clipboard changed meanwhile, the text stays in the pane and a box says so.
+TEST_F(PasteTest, ResultCutSetsTheClipboardWhenTheOtherFormatsComeAndOnlyThenDeletes) {
     struct Case {
         const char* what;
         std::function<void(FakeClipboardReader&)> meanwhileAndAnswer;
-        QString text;
+        QString text;          // on the clipboard afterwards
         bool otherFormatKept;
+        std::string paneText;  // in the pane afterwards
+        bool told;             // a box says that the text stayed
     };
     const Case cases[] = {
         {"the formats come",
          [](FakeClipboardReader& owner) {
              owner.answerFormats({{OtherFormat, "datos"}, {QStringLiteral("image/png"), "no es una imagen"}});
          },
-         QStringLiteral("x\ny"), true},
-        {"the owner never answers", [](FakeClipboardReader& owner) { owner.timeOut(); }, QStringLiteral("x\ny"), false},
+         QStringLiteral("x\ny"), true, "", false},
+        {"the owner never answers", [](FakeClipboardReader& owner) { owner.timeOut(); }, QStringLiteral("x\ny"),
+         false, "", false},
+        {"another selection meanwhile",
+         [this](FakeClipboardReader& owner) {
+             pane("txtResultado")->setSelStart(0);
+             pane("txtResultado")->setSelLength(1);
+             owner.answerFormats({{OtherFormat, "datos"}});
+         },
+         QStringLiteral("x\ny"), true, "x\r\ny", false},
         {"a copy meanwhile",
          [this](FakeClipboardReader& owner) {
              pane("txtOrigen")->setText("nuevo");
@@ -249,7 +262,7 @@ TEST_F(PasteTest, ResultCutDeletesAtOnceAndSetsTheClipboardWhenTheOtherFormatsCo
              button("cmdCopiar")->click();
              owner.answerFormats({{OtherFormat, "datos"}});
          },
-         QStringLiteral("nuevo"), false},
+         QStringLiteral("nuevo"), false, "x\r\ny", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -259,7 +272,7 @@ TEST_F(PasteTest, ResultCutDeletesAtOnceAndSetsTheClipboardWhenTheOtherFormatsCo
         result->setText("x\r\ny");
         result->selectAll();
         button("cmdCortar2")->click();
-        EXPECT_EQ(result->text(), "");
+        EXPECT_EQ(result->text(), "x\r\ny");
         EXPECT_TRUE(result->hasFocus());
         ASSERT_EQ(owner.requests.size(), 1u);
         const clipboard::Request& asked = owner.requests[0];
@@ -270,14 +283,21 @@ TEST_F(PasteTest, ResultCutDeletesAtOnceAndSetsTheClipboardWhenTheOtherFormatsCo
         EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("antes"));
 
         // A second cut while the read is pending is dropped whole.
-        result->setText("zz");
-        result->selectAll();
         button("cmdCortar2")->click();
-        EXPECT_EQ(result->text(), "zz");
         EXPECT_EQ(owner.requests.size(), 1u);
 
+        BoxSeen seen;
+        ModalScript script;
+        if (c.told) script.answerBox(QStringLiteral("Aceptar"), &seen);
         c.meanwhileAndAnswer(owner);
         EXPECT_EQ(QApplication::clipboard()->text(), c.text);
         EXPECT_EQ(clipboardHasOtherFormat(), c.otherFormatKept);
+        EXPECT_EQ(result->text(), c.paneText);
+        EXPECT_TRUE(script.finished()) << script.unexpected().join(u'|').toStdString();
+        if (c.told) {
+            EXPECT_EQ(seen.title, QStringLiteral("Error!"));
+            EXPECT_EQ(seen.text, QStringLiteral("El portapapeles cambió antes de que se pudiera cortar el texto; el "
+                                                "texto sigue en su sitio."));
+        }
     }
 }

@@ -217,10 +217,11 @@ TEST_F(ClipboardOnScreen, ResultCutKeepsTheOwnersOtherFormats) {
     result->setText("x\r\ny");
     result->selectAll();
     button("cmdCortar2")->click();
-    EXPECT_EQ(result->text(), "");
     // Done when the read has come back and the program owns the clipboard again (Qt may still
-    // believe it owns it from an earlier test until it hears of the owner above).
+    // believe it owns it from an earlier test until it hears of the owner above); the selection
+    // goes then.
     ASSERT_TRUE(waitUntil([&] { return !pending() && QApplication::clipboard()->ownsClipboard(); }));
+    EXPECT_EQ(result->text(), "");
     const QMimeData* now = QApplication::clipboard()->mimeData();
     EXPECT_EQ(now->text(), QStringLiteral("x\ny"));
     EXPECT_EQ(now->data(QStringLiteral("image/png")), QByteArray("no es una imagen"));
