@@ -21,6 +21,7 @@ namespace controls {
 namespace {
 
 const QString NoAnswerText = QStringLiteral("El portapapeles no respondió; no se pegó nada.");
+const QString BusyText = QStringLiteral("Todavía se está leyendo el portapapeles; no se pegó nada.");
 
 class LineEditPaste : public QObject {
 public:
@@ -75,12 +76,13 @@ bool LineEditPaste::eventFilter(QObject* watched, QEvent* event) {
 void LineEditPaste::paste(clipboard::Mode mode) {
     clipboard::Request request;
     request.mode = mode;
-    clipboard_.ask(request, &edit_, [this](const clipboard::Answer& answer) {
+    const bool asked = clipboard_.ask(request, &edit_, [this](const clipboard::Answer& answer) {
         if (answer.timedOut)
             tellNoPasteAnswer(&edit_);
         else if (answer.text && !edit_.isReadOnly())
             edit_.insert(*answer.text);
     });
+    if (!asked) tellPasteBusy(&edit_);
 }
 
 // Qt's own menu for an editable line edit, in its words (Qt's Spanish translation), with "Pegar"
@@ -118,6 +120,8 @@ void LineEditPaste::showMenu(const QPoint& at) {
 }  // namespace
 
 void tellNoPasteAnswer(QWidget* parent) { controls::informationBox(parent, NoAnswerText, controls::ErrorTitle); }
+
+void tellPasteBusy(QWidget* parent) { controls::informationBox(parent, BusyText, controls::ErrorTitle); }
 
 void pasteWithoutWaiting(QLineEdit& edit, clipboard::ClipboardReader* clipboard) {
     new LineEditPaste(edit, clipboard ? *clipboard : clipboard::programReader());

@@ -13,6 +13,10 @@ namespace controls {
 // The "Error!" box for a paste whose owner did not answer in time: nothing was pasted.
 void tellNoPasteAnswer(QWidget* parent);
 
+// The "Error!" box for a paste asked while the clipboard was busy with another kind of read (a cut's,
+// or the other selection's): nothing was pasted.
+void tellPasteBusy(QWidget* parent);
+
 // Makes one of Qt's line edits (the file dialogs' name field) paste through the clipboard reader.
 // Qt's own line edit reads the clipboard for its paste keys, its middle-button paste and its
 // context menu's "Pegar" (even to enable it), waiting on the owner each time; these go through

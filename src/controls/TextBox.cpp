@@ -328,7 +328,7 @@ clipboard::ClipboardReader& TextBox::clipboardReader() const {
 void TextBox::pasteFromClipboard(clipboard::Mode mode, WithoutText withoutText) {
     clipboard::Request request;
     request.mode = mode;
-    clipboardReader().ask(request, this, [this, withoutText](const clipboard::Answer& answer) {
+    const bool asked = clipboardReader().ask(request, this, [this, withoutText](const clipboard::Answer& answer) {
         if (answer.timedOut) {
             controls::tellNoPasteAnswer(this);
             return;
@@ -339,6 +339,7 @@ void TextBox::pasteFromClipboard(clipboard::Mode mode, WithoutText withoutText) 
         else if (withoutText == WithoutText::DeleteSelection)
             insertBytes("");
     });
+    if (!asked) controls::tellPasteBusy(this);
 }
 
 }  // namespace controls

@@ -56,6 +56,7 @@ void copy(controls::TextBox& pane) {
 
 namespace {
 
+const QString BusyCutText = QStringLiteral("Todavía se está leyendo el portapapeles; no se cortó nada.");
 const QString CutKeptText =
     QStringLiteral("El portapapeles cambió antes de que se pudiera cortar el texto; el texto sigue en su sitio.");
 
@@ -115,7 +116,7 @@ void cut(controls::TextBox& pane, bool keepOtherFormats) {
     const QPointer<controls::TextBox> guard(&pane);
     const int start = pane.selStart(), length = pane.selLength();
     const std::string bytes = pane.selText();
-    putBesideOtherFormats(pane.clipboardReader(), text, [guard, start, length, bytes](bool taken) {
+    const bool asked = putBesideOtherFormats(pane.clipboardReader(), text, [guard, start, length, bytes](bool taken) {
         if (!guard) return;
         if (!taken) {
             controls::informationBox(guard->window(), CutKeptText, controls::ErrorTitle);
@@ -124,6 +125,7 @@ void cut(controls::TextBox& pane, bool keepOtherFormats) {
         if (guard->selStart() == start && guard->selLength() == length && guard->selText() == bytes)
             guard->setSelText("");
     });
+    if (!asked) controls::informationBox(pane.window(), BusyCutText, controls::ErrorTitle);
 }
 
 void paste(controls::TextBox& pane) {

@@ -24,7 +24,7 @@ void copy(controls::TextBox& pane);
 // the clipboard is not emptied first: what it held in formats other than text stays beside it.
 // Those formats are read first, in one request: the clipboard is set when they come, and only
 // then is the selection deleted, if it is still the one that was cut. While another read is
-// pending such a cut does nothing. When the owner does not answer in time the text goes alone;
+// pending such a cut is not made, and a box says so. When the owner does not answer in time the text goes alone;
 // when the clipboard changed meanwhile (a copy made since), the newer content stays, the text
 // stays in the pane, and a box says so: a cut text is never lost.
 void cut(controls::TextBox& pane, bool keepOtherFormats);

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <memory>
+#include <utility>
 
 #include "system/clipboard/SystemClipboardReader.h"
 
@@ -25,14 +27,22 @@ ClipboardReader& programReader() {
 }
 
 bool ClipboardReader::ask(const Request& request, const QObject* context, std::function<void(const Answer&)> done) {
-    if (pending_) return false;
-    pending_ = true;
-    const bool hasContext = context != nullptr;
-    const QPointer<const QObject> guard(context);
-    read(request, [this, hasContext, guard, done = std::move(done)](const Answer& answer) {
-        pending_ = false;
-        if (hasContext && !guard) return;
-        done(answer);
+    const auto waiting = std::make_shared<Waiting>(Waiting{request, context != nullptr, context, std::move(done)});
+    if (waiting_) {
+        const Request& asked = waiting_->request;
+        const bool sameText = asked.what == Request::What::Text && request.what == Request::What::Text &&
+                              asked.mode == request.mode;
+        if (!sameText) return false;
+        // The newer paste takes the place of the one waiting: the text goes where the user pasted
+        // last.
+        *waiting_ = std::move(*waiting);
+        return true;
+    }
+    waiting_ = waiting;
+    read(request, [this, waiting](const Answer& answer) {
+        waiting_.reset();
+        if (waiting->hasContext && !waiting->context) return;
+        waiting->done(answer);
     });
     return true;
 }

@@ -5,14 +5,18 @@
 // waiting for its answer; a program that never answers would hold the window for as long as the
 // reading waits. So the windows never read the clipboard themselves: they ask a ClipboardReader,
 // which answers later, on the windows' thread, with what it got or with "no answer in time".
-// One read is asked of a reader at a time: a second one while the first is pending is dropped
-// (ask()); the program has one reader, so it reads one thing at a time.
+// One read is asked of a reader at a time (ask()): a paste of the same text asked while one is
+// pending takes that one's place and its answer, without asking the owner again; any other request
+// then is refused, for the caller to say so. The program has one reader, so it reads one thing at
+// a time.
 
 #include <QByteArray>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -55,15 +59,24 @@ public:
     // the enabled state of a "Pegar" menu item).
     virtual bool mayHaveText(Mode mode) = 0;
 
-    // Reads `request` unless a read asked this way is pending; returns false when the request is
-    // dropped for that. `done` runs with the answer while `context` lives (no context: always).
+    // Reads `request`; `done` runs with the answer while `context` lives (no context: always).
+    // While a read asked this way is pending, a text request of the same mode takes its place (the
+    // pending one's `done` never runs) and the answer goes to it; any other request is refused:
+    // false, and `done` never runs.
     bool ask(const Request& request, const QObject* context, std::function<void(const Answer&)> done);
 
     // True while a read asked through ask() has not been answered.
-    bool pending() const { return pending_; }
+    bool pending() const { return waiting_ != nullptr; }
 
 private:
-    bool pending_ = false;
+    // Who gets the answer of the pending read.
+    struct Waiting {
+        Request request;
+        bool hasContext = false;
+        QPointer<const QObject> context;
+        std::function<void(const Answer&)> done;
+    };
+    std::shared_ptr<Waiting> waiting_;
 };
 
 // The program's own reader: the system's (see SystemClipboardReader.h), made on first use and

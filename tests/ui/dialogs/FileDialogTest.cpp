@@ -348,7 +348,7 @@ TEST(FileDialogNameField, PastesWithoutWaitingOnTheClipboardsOwner) {
     name->setCursorPosition(2);
 
     typeKey(name, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
-    typeKey(name, Qt::Key_Insert, QString(), Qt::ShiftModifier);  // dropped: the first read is pending
+    typeKey(name, Qt::Key_Insert, QString(), Qt::ShiftModifier);  // joins the read that is pending
     ASSERT_EQ(owner.requests.size(), 1u);
     typeText(name, QStringLiteral("x"));
     owner.answerText(QStringLiteral("-ñ-"));

@@ -150,7 +150,7 @@ TEST_F(PasteTest, EachPasteAsksOnceAndTheTextGoesWhereTheSelectionIsWhenItComes)
         QSignalSpy changes(source, &controls::TextBox::Change);
 
         way.paste();
-        way.paste();  // dropped: the first read is pending
+        way.paste();  // takes the place of the first, whose read is pending: no second request
         ASSERT_EQ(owner.requests.size(), 1u);
         EXPECT_EQ(owner.requests[0].mode, clipboard::Mode::Clipboard);
         EXPECT_EQ(owner.requests[0].what, clipboard::Request::What::Text);
@@ -228,6 +228,21 @@ TEST_F(PasteTest, TheContextMenuAsksNothingToEnablePegar) {
     EXPECT_TRUE(owner.requests.empty());
 }
 
+// A paste asked while another is pending takes its place: the owner is asked once, and the text
+// goes where the user pasted last.
+TEST_F(PasteTest, ALaterPasteTakesThePlaceOfThePendingOne) {
+    pane("txtOrigen")->setText("ab");
+    pane("txtResultado")->setText("");
+    owner.requests.clear();
+    button("cmdPegar")->click();
+    button("cmdPegar2")->click();
+    ASSERT_EQ(owner.requests.size(), 1u);
+    owner.answerText(QStringLiteral("nuevo"));
+    EXPECT_EQ(pane("txtOrigen")->text(), "ab");
+    EXPECT_EQ(pane("txtResultado")->text(), "nuevo");
+    EXPECT_FALSE(owner.pending());
+}
+
 // The result pane's cut reads the other formats first; the clipboard takes the text when they come,
 // and only then does the selection go, if it is still the one cut. A cut text is never lost: when
 // the clipboard changed meanwhile, the text stays in the pane and a box says so.
@@ -282,9 +297,20 @@ TEST_F(PasteTest, ResultCutSetsTheClipboardWhenTheOtherFormatsComeAndOnlyThenDel
         EXPECT_FALSE(asked.wanted(QStringLiteral("TARGETS")));
         EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("antes"));
 
-        // A second cut while the read is pending is dropped whole.
-        button("cmdCortar2")->click();
-        EXPECT_EQ(owner.requests.size(), 1u);
+        // A second cut, and a paste, while the read is pending are not made, and a box says so.
+        for (const char* other : {"cmdCortar2", "cmdPegar2"}) {
+            BoxSeen busy;
+            ModalScript told;
+            told.answerBox(QStringLiteral("Aceptar"), &busy);
+            button(other)->click();
+            EXPECT_TRUE(told.finished()) << other;
+            EXPECT_TRUE(busy.text.startsWith(QStringLiteral("Todavía se está leyendo el portapapeles; no se ")))
+                << busy.text.toStdString();
+            EXPECT_EQ(owner.requests.size(), 1u);
+            EXPECT_EQ(result->text(), "x\r\ny");
+        }
+        // The window manager's part when the box over the window has closed.
+        ASSERT_TRUE(activate(window.get()));
 
         BoxSeen seen;
         ModalScript script;

@@ -108,7 +108,7 @@ TEST_F(ClipboardOnScreen, ASilentOwnerIsAskedOnceAndTheWindowGoesOnTakingKeys) {
 
         ArrivingEvents clicks(QEvent::MouseButtonRelease);
         ASSERT_TRUE(way.paste());
-        ASSERT_TRUE(way.paste());  // dropped: the first read is pending
+        ASSERT_TRUE(way.paste());  // joins the read that is pending: the owner is not asked again
         if (way.click) {
             ASSERT_TRUE(clicks.waitFor(2));
         }
