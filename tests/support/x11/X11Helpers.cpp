@@ -95,8 +95,11 @@ QImage drawingOf(QWidget& window) {
 }  // namespace
 
 bool showAndWaitUntilActive(QWidget* window) {
+    // Where the window manager hands the keyboard on only once the windows that closed are gone
+    // (X11_FOCUS_RETURNS_LATE=1, see run-in-compositor.sh), a new window may wait for that too.
+    const int activationMs = qEnvironmentVariable("X11_FOCUS_RETURNS_LATE") == QLatin1String("1") ? 15000 : 5000;
     window->show();
-    return QTest::qWaitForWindowExposed(window) && QTest::qWaitForWindowActive(window, 5000) &&
+    return QTest::qWaitForWindowExposed(window) && QTest::qWaitForWindowActive(window, activationMs) &&
            waitUntilOnScreen(*window);
 }
 
