@@ -291,11 +291,12 @@ QString draggedFile(const QMimeData* source) {
 }  // namespace
 
 // Qt asks this for its "Pegar" menu item and for a drag over the box: for the clipboard, the reader
-// answers without asking the owner; a dragged file is taken, to be loaded.
+// answers without asking the owner. A drag is judged by the kinds of data it offers alone, never
+// its data, which another program would have to send at every move of the mouse: addresses (a
+// file to load) or text. What they hold is read once, on the drop.
 bool TextBox::canInsertFromMimeData(const QMimeData* source) const {
     if (const auto mode = systemClipboardOf(source)) return clipboardReader().mayHaveText(*mode);
-    if (!isReadOnly() && !draggedFile(source).isEmpty()) return true;
-    return QPlainTextEdit::canInsertFromMimeData(source);
+    return !isReadOnly() && (source->hasUrls() || source->hasText());
 }
 
 void TextBox::dropEvent(QDropEvent* event) {

@@ -10,17 +10,23 @@
 #include <QFileDialog>
 #include <QIODevice>
 #include <QLineEdit>
+#include <QList>
 #include <QMenu>
+#include <QMetaType>
 #include <QMimeData>
 #include <QObject>
+#include <QPoint>
 #include <QPointF>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QVariant>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "cipher/TextCipher.h"
 #include "support/ModalScript.h"
@@ -232,4 +238,73 @@ TEST_F(FileCommandsTest, ADroppedFileLoadsWithThePanesRules) {
     EXPECT_TRUE(failure.text.startsWith(QStringLiteral("No se pudo abrir el archivo ") + gone->urls().front().toLocalFile()))
         << failure.text.toStdString();
     EXPECT_EQ(pane("txtResultado")->text(), "se queda");
+}
+
+namespace {
+
+// What another program offers in a drag: the kinds are known at once, each one's bytes only when
+// asked for, and every such request is counted.
+class OfferedDrag : public QMimeData {
+public:
+    explicit OfferedDrag(QList<std::pair<QString, QByteArray>> offered) : offered_(std::move(offered)) {}
+    QStringList formats() const override {
+        QStringList kinds;
+        for (const auto& [kind, bytes] : offered_) kinds << kind;
+        return kinds;
+    }
+    bool hasFormat(const QString& kind) const override { return formats().contains(kind); }
+    mutable int fetched = 0;
+
+protected:
+    QVariant retrieveData(const QString& kind, QMetaType) const override {
+        ++fetched;
+        for (const auto& [offeredKind, bytes] : offered_)
+            if (offeredKind == kind) return bytes;
+        return {};
+    }
+
+private:
+    QList<std::pair<QString, QByteArray>> offered_;
+};
+
+}  // namespace
+
+// A drag over a pane is judged by the kinds of data it offers: its moves fetch nothing, whatever it
+// carries; the drop fetches what it needs.
+TEST_F(FileCommandsTest, DragMovesFetchNothingAndTheDropFetches) {
+    const QString notes = path(QStringLiteral("notas.txt"));
+    QFile file(notes);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("uno");
+    file.close();
+    struct Case {
+        const char* what;
+        QList<std::pair<QString, QByteArray>> offered;
+        std::string dropped;  // what the pane holds after the drop
+    };
+    const Case cases[] = {
+        {"text only", {{QStringLiteral("text/plain"), "suelto"}}, "suelto"},
+        {"a file", {{QStringLiteral("text/uri-list"), QUrl::fromLocalFile(notes).toEncoded() + "\r\n"}}, "uno"},
+    };
+    controls::TextBox* source = pane("txtOrigen");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        source->setText("");
+        OfferedDrag data(c.offered);
+        const QPoint middle = source->viewport()->rect().center();
+        QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(source->viewport(), &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        for (int step = 0; step < 5; ++step) {
+            QDragMoveEvent move(middle + QPoint(step, 0), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(source->viewport(), &move);
+            EXPECT_TRUE(move.isAccepted());
+        }
+        EXPECT_EQ(data.fetched, 0);
+        QDropEvent drop(QPointF(middle), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(source->viewport(), &drop);
+        QCoreApplication::processEvents();
+        EXPECT_GT(data.fetched, 0);
+        EXPECT_EQ(source->text(), c.dropped);
+    }
 }
