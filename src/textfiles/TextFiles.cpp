@@ -28,6 +28,10 @@ LoadResult Failed(Failure failure, const QString& path, const QString& reason) {
 QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 // Why a file that is not a regular one cannot be a pane's text; empty for a regular file.
+// The system reads a name only up to a NUL, so a name with one would open another file (a dropped
+// "a.txt%00.evil" would open a.txt): no file has such a name.
+const QString NulInName = QStringLiteral("el nombre contiene un carácter nulo, que ningún archivo puede tener");
+
 QString refusedKind(const struct stat& facts) { return QString::fromUtf8(notARegularFile(facts.st_mode)); }
 
 // Writes until every byte is out; a short write is retried, so that a failure comes back with
@@ -43,14 +47,17 @@ bool WriteAll(QFileDevice& file, std::string_view bytes) {
 
 }  // namespace
 
+// A NUL in a name is shown as the symbol for it, which a message can hold.
 QString errorMessage(const FileError& error) {
-    return QString::fromStdString(failureMessage(error.failure, QDir::toNativeSeparators(error.path).toStdString(),
-                                                 error.reason.toStdString()));
+    QString path = QDir::toNativeSeparators(error.path);
+    path.replace(QChar(0), QChar(0x2400));
+    return QString::fromStdString(failureMessage(error.failure, path.toStdString(), error.reason.toStdString()));
 }
 
 // The file is opened without blocking (a FIFO or a terminal device would otherwise hold the window
 // until someone writes to it), and only a regular file is read.
 LoadResult loadPane(Pane pane, const QString& path) {
+    if (path.contains(QChar(0))) return Failed(Failure::Open, path, NulInName);
     const QByteArray name = QFile::encodeName(path);
     struct stat facts {};
     // A socket cannot even be opened: its kind is told from the name first.
@@ -130,6 +137,7 @@ std::optional<QString> rewriteInPlace(const QByteArray& name, const std::string&
 }  // namespace
 
 std::optional<FileError> savePane(const QString& path, std::string_view paneText) {
+    if (path.contains(QChar(0))) return FileError{Failure::Save, path, NulInName};
     const std::string bytes = fileBytes(paneText);
     const QByteArray name = QFile::encodeName(path);
     struct stat old {};

@@ -228,15 +228,31 @@ TEST_F(FileCommandsTest, ADroppedFileLoadsWithThePanesRules) {
     EXPECT_EQ(pane("txtOrigen")->text(), "texto suelto");
 
     pane("txtResultado")->setText("se queda");
-    ModalScript script;
-    BoxSeen failure;
-    script.answerBox(QStringLiteral("Aceptar"), &failure);
-    std::unique_ptr<QMimeData> gone(fileDrag(path(QStringLiteral("no-existe.txt"))));
-    dropOn(pane("txtResultado"), gone.get());
-    EXPECT_TRUE(script.finished()) << script.unexpected().join(u'|').toStdString();
-    EXPECT_EQ(failure.title, QStringLiteral("Error!"));
-    EXPECT_TRUE(failure.text.startsWith(QStringLiteral("No se pudo abrir el archivo ") + gone->urls().front().toLocalFile()))
-        << failure.text.toStdString();
+    {
+        ModalScript script;
+        BoxSeen failure;
+        script.answerBox(QStringLiteral("Aceptar"), &failure);
+        std::unique_ptr<QMimeData> gone(fileDrag(path(QStringLiteral("no-existe.txt"))));
+        dropOn(pane("txtResultado"), gone.get());
+        EXPECT_TRUE(script.finished()) << script.unexpected().join(u'|').toStdString();
+        EXPECT_EQ(failure.title, QStringLiteral("Error!"));
+        EXPECT_TRUE(failure.text.startsWith(QStringLiteral("No se pudo abrir el archivo ") +
+                                            gone->urls().front().toLocalFile()))
+            << failure.text.toStdString();
+    }
+    EXPECT_EQ(pane("txtResultado")->text(), "se queda");
+
+    // A name with a NUL in it names no file: "notas.txt%00.otra" must not open notas.txt.
+    BoxSeen refused;
+    ModalScript refusal;
+    refusal.answerBox(QStringLiteral("Aceptar"), &refused);
+    QMimeData withNul;
+    withNul.setData(QStringLiteral("text/uri-list"), QUrl::fromLocalFile(notes).toEncoded() + "%00.otra\r\n");
+    dropOn(pane("txtResultado"), &withNul);
+    EXPECT_TRUE(refusal.finished()) << refusal.unexpected().join(u'|').toStdString();
+    EXPECT_EQ(refused.text, QStringLiteral("No se pudo abrir el archivo ") + notes +
+                                QStringLiteral("\u2400.otra: el nombre contiene un carácter nulo, que ningún archivo "
+                                               "puede tener"));
     EXPECT_EQ(pane("txtResultado")->text(), "se queda");
 }
 
