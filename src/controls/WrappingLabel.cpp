@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QSizePolicy>
 #include <QStyle>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QtMath>
 #include <algorithm>
@@ -21,6 +22,26 @@ namespace controls {
 namespace {
 
 constexpr int WidestLineInCharacters = 60;
+
+// A text longer than this is never one line that fits the limit; its width is not even measured.
+constexpr int LongestOneLiner = 4 * WidestLineInCharacters;
+
+// What stands for the left-out middle of a shortened text.
+constexpr QChar Ellipsis = QChar(0x2026);
+
+// The boundary between two characters as a reader sees them (a letter with its accents, a pair of
+// surrogates) nearest to `at`: at or before it, or at or after it. Only the characters around `at`
+// are looked at.
+int characterBoundary(const QString& text, int at, bool forward) {
+    constexpr int Reach = 32;
+    const int from = std::max(0, at - Reach);
+    const int to = std::min(static_cast<int>(text.size()), at + Reach);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.constData() + from, to - from);
+    finder.setPosition(at - from);
+    if (finder.isAtBoundary()) return at;
+    const qsizetype found = forward ? finder.toNextBoundary() : finder.toPreviousBoundary();
+    return found < 0 ? at : from + static_cast<int>(found);
+}
 
 // The context menu, as Qt's own label offers it in Spanish.
 const QString CopyText = QStringLiteral("&Copiar");
@@ -35,6 +56,7 @@ QString withLineSeparators(QString text) { return text.replace(u'\n', QChar::Lin
 WrappingLabel::WrappingLabel(const QString& text, QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     setText(text);
+    shorten();
     setFocusPolicy(Qt::ClickFocus);
     QSizePolicy policy = sizePolicy();
     policy.setHeightForWidth(true);
@@ -52,7 +74,7 @@ qreal WrappingLabel::layOut(QTextLayout& layout, qreal width, QTextOption::WrapM
     option.setTextDirection(layoutDirection());
     layout.setTextOption(option);
     layout.setFont(font());
-    layout.setText(withLineSeparators(text()));
+    layout.setText(withLineSeparators(shown_));
     qreal height = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -88,7 +110,51 @@ int lineLimitOf(const QWidget& label) {
 int WrappingLabel::lineLimit() const { return lineLimitOf(*this); }
 
 bool WrappingLabel::fitsOnOneLine(const QString& text, const QWidget& label) {
-    return !text.contains(u'\n') && label.fontMetrics().horizontalAdvance(text) <= lineLimitOf(label);
+    return text.size() <= LongestOneLiner && !text.contains(u'\n') &&
+           label.fontMetrics().horizontalAdvance(text) <= lineLimitOf(label);
+}
+
+void WrappingLabel::shorten() {
+    const QString whole = text();
+    const int length = static_cast<int>(whole.size());
+    const QScreen* shownOn = screen();
+    const int lineHeight = std::max(1, fontMetrics().lineSpacing());
+    const int tallest = std::max(4 * lineHeight, (shownOn ? shownOn->availableGeometry().height() : 768) / 2);
+    const int perLine = std::max(1, lineLimit() / std::max(1, fontMetrics().averageCharWidth()));
+    // A first guess from the size of an average character, made smaller while the lines it gives
+    // are too tall (wide characters, many line breaks); each try lays out only what it shows.
+    int most = perLine * (tallest / lineHeight);
+    head_ = length;
+    tail_ = 0;
+    shown_ = whole;
+    for (int tries = 0; tries < 8; ++tries) {
+        if (most < length) {
+            head_ = characterBoundary(whole, most / 2, false);
+            tail_ = length - characterBoundary(whole, length - (most - most / 2), true);
+            shown_ = whole.left(head_) + Ellipsis + whole.right(tail_);
+        }
+        QTextLayout layout(QString(), font(), this);
+        const qreal height = layOut(layout, lineLimit(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        if (height <= tallest) return;
+        most = std::max(2, static_cast<int>(std::min<qsizetype>(most, shown_.size()) * 0.9 * tallest / height));
+    }
+}
+
+int WrappingLabel::fullPosition(int shown) const {
+    if (shown <= head_) return shown;
+    return static_cast<int>(text().size()) - tail_ + std::min(shown - head_ - 1, tail_);
+}
+
+int WrappingLabel::shownPosition(int full, bool towardsEnd) const {
+    const int tailStart = static_cast<int>(text().size()) - tail_;
+    if (full <= head_) return full;
+    if (full >= tailStart) return head_ + 1 + full - tailStart;
+    return towardsEnd ? head_ + 1 : head_;
+}
+
+void WrappingLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) shorten();
 }
 
 int WrappingLabel::heightForWidth(int width) const {
@@ -128,8 +194,8 @@ void WrappingLabel::paintEvent(QPaintEvent*) {
     QList<QTextLayout::FormatRange> selected;
     if (const auto [from, length] = selection(); length > 0) {
         QTextLayout::FormatRange range;
-        range.start = from;
-        range.length = length;
+        range.start = shownPosition(from, false);
+        range.length = shownPosition(from + length, true) - range.start;
         range.format.setBackground(palette().brush(QPalette::Highlight));
         range.format.setForeground(palette().brush(QPalette::HighlightedText));
         selected << range;
@@ -145,7 +211,7 @@ int WrappingLabel::positionAt(const QPoint& point) const {
     if (layout.lineCount() == 0) return 0;
     int row = 0;
     while (row + 1 < layout.lineCount() && at.y() >= layout.lineAt(row).rect().bottom()) ++row;
-    return layout.lineAt(row).xToCursor(at.x());
+    return fullPosition(layout.lineAt(row).xToCursor(at.x()));
 }
 
 void WrappingLabel::mousePressEvent(QMouseEvent* event) {

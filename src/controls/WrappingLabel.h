@@ -9,9 +9,15 @@
 // for it); a longer one asks for that width and
 // takes as many lines as it needs at the width it is given.
 //
+// A text too long for half the screen's height (a name of thousands of bytes) is shown shortened
+// in the middle: its beginning, "…" and its end, as much as fits. Only what is shown is laid out,
+// so such a text costs what its shown part costs, however long it is.
+//
 // As Qt's message box label, the text can be selected with the mouse and copied with Ctrl+C or
-// the context menu ("Copiar", "Seleccionar todo"); the copy holds the text's own characters.
+// the context menu ("Copiar", "Seleccionar todo"); the copy holds the text's own characters, the
+// left-out middle too when the selection spans it.
 
+#include <QEvent>
 #include <QLabel>
 #include <QMargins>
 #include <QPoint>
@@ -46,6 +52,9 @@ public:
     // The part of the text that is selected (empty when none is).
     QString selectedPart() const;
 
+    // The text as drawn: the whole text, or its shortened form.
+    const QString& shownText() const { return shown_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -53,9 +62,16 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    // Lays the text out in lines of at most `width` pixels with the given wrapping (ManualWrap: at
+    // Chooses the shown text for the label's font and screen.
+    void shorten();
+    // Where a position of the shown text lies in the text; one inside the left-out middle goes to
+    // its start (`towardsEnd` false) or its end.
+    int fullPosition(int shown) const;
+    int shownPosition(int full, bool towardsEnd) const;
+    // Lays the shown text out in lines of at most `width` pixels with the given wrapping (ManualWrap: at
     // the text's own line breaks only); returns the height the lines take.
     qreal layOut(QTextLayout& layout, qreal width, QTextOption::WrapMode wrap) const;
     // Lays the text out as it is drawn in the label; returns where the first line starts.
@@ -69,7 +85,10 @@ private:
     void copySelection() const;
     void selectAll();
 
-    int anchor_ = 0;  // where the selection started
+    QString shown_;   // the text as drawn
+    int head_ = 0;    // how many characters of the text's beginning it shows before the "…"
+    int tail_ = 0;    // and of its end after it; with no "…", head_ is the whole text
+    int anchor_ = 0;  // where the selection started, in the text
     int cursor_ = 0;  // where it ends
 };
 

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRgb>
 #include <QScreen>
 #include <QSizeF>
@@ -15,6 +16,7 @@
 
 #include "controls/ButtonTexts.h"
 #include "controls/MessageBox.h"
+#include "controls/WrappingLabel.h"
 #include "support/ModalScript.h"
 
 TEST(MessageBox, InformationHasSpanishOkButton) {
@@ -67,6 +69,8 @@ struct ShownBox {
     QString text;
     QRect labelGeometry;
     QRect boxRect;
+    QRect buttonGeometry;        // the "Aceptar" button's, in the box
+    QString shown;               // the text as the label draws it
     int labelNeeds = 0;          // the label's own height for its width
     QSizeF textAtLabelWidth;     // the text laid out by a document at the label's width
     int lowestInk = -1;          // in the label
@@ -92,14 +96,17 @@ ShownBox showInformation(const QString& text) {
             return;
         }
         seen.labelGeometry = label->geometry();
+        seen.buttonGeometry = box.findChild<QPushButton*>()->geometry();
         seen.labelNeeds = label->heightForWidth(label->width());
+        const auto* wrapping = qobject_cast<controls::WrappingLabel*>(label);
+        seen.shown = wrapping ? wrapping->shownText() : label->text();
         QTextDocument document;
         document.setDocumentMargin(0);
         document.setDefaultFont(label->font());
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         document.setDefaultTextOption(option);
-        document.setPlainText(box.text());
+        document.setPlainText(seen.shown);
         document.setTextWidth(label->contentsRect().width());
         seen.textAtLabelWidth = QSizeF(document.idealWidth(), document.size().height());
         seen.lowestInk = lowestInkRow(label->grab().toImage());
@@ -130,7 +137,9 @@ ShownBox showInformation(const QString& text) {
 }  // namespace
 
 // Every box's text is wrapped inside a box that fits the screen: at spaces, and anywhere inside a
-// run too long for a line; nothing is cut off, and the text is read and copied as it was given.
+// run too long for a line; nothing is cut off, and the text is read and copied as it was given. A
+// text too long for the screen shows its beginning and its end around a "…", and is still read and
+// copied whole.
 TEST(MessageBox, LongTextsWrapInsideABoxOnTheScreen) {
     const QString longName = QString(251, u'n') + QStringLiteral(".txt");  // 255 bytes, the most a name takes
     const QString cases[] = {
@@ -142,13 +151,29 @@ TEST(MessageBox, LongTextsWrapInsideABoxOnTheScreen) {
         QStringLiteral("/home/usuario/Documentos/%1 ya existe.\n¿Desea reemplazarlo?").arg(longName),
         QStringLiteral("/home/usuario/") + QString(120, u'd') + QStringLiteral("/") + QString(200, u'x') +
             QStringLiteral("/texto\u00a0final.txt"),
+        // A name of 100,000 bytes, a tall text of line breaks and one of wide characters.
+        QStringLiteral("No se pudo abrir el archivo /tmp/%1: El nombre de archivo es demasiado largo")
+            .arg(QString(100'000, u'n')),
+        QStringLiteral("primera\n") + QStringLiteral("línea\n").repeated(400) + QStringLiteral("última"),
+        QStringLiteral("/tmp/") + QStringLiteral("\u6587\u5b57\U0001F600").repeated(3000),
     };
     for (const QString& text : cases) {
         SCOPED_TRACE(text.left(40).toStdString());
         const ShownBox seen = showInformation(text);
         ASSERT_FALSE(seen.labelGeometry.isNull()) << "the box shows its text in its label";
-        EXPECT_TRUE(seen.available.contains(seen.geometry)) << seen.geometry.width() << " wide";
+        EXPECT_TRUE(seen.available.contains(seen.geometry)) << seen.geometry.width() << "×" << seen.geometry.height();
         EXPECT_TRUE(seen.boxRect.contains(seen.labelGeometry));
+        EXPECT_TRUE(seen.boxRect.contains(seen.buttonGeometry)) << "the button is in reach";
+        if (text.size() > 5000) EXPECT_NE(seen.shown, text) << "a text taller than the screen is shortened";
+        if (seen.shown != text) {
+            const qsizetype cut = seen.shown.indexOf(QChar(0x2026));
+            ASSERT_GT(cut, 10) << "a shortened text keeps its beginning";
+            EXPECT_LT(seen.shown.size(), 3000);
+            EXPECT_EQ(seen.shown.left(cut), text.left(cut));
+            EXPECT_TRUE(text.endsWith(seen.shown.mid(cut + 1))) << "and its end";
+            EXPECT_GT(seen.shown.size() - cut, 10);
+            EXPECT_FALSE(seen.shown.at(cut - 1).isHighSurrogate()) << "a character is never split";
+        }
         EXPECT_GE(seen.labelGeometry.height(), seen.labelNeeds);
         EXPECT_LE(seen.textAtLabelWidth.width(), seen.labelGeometry.width());
         EXPECT_LE(seen.textAtLabelWidth.height(), seen.labelGeometry.height());
