@@ -2,7 +2,7 @@
 // the main window; a file named after the program's name is then loaded into the upper pane.
 
 #include <QApplication>
-#include <QFile>
+#include <QByteArray>
 #include <QString>
 #include <QTimer>
 #include <cstdio>
@@ -19,7 +19,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     // Taken before the toolkit reads its own options from the arguments.
-    const QString fileToOpen = argc > 1 ? QFile::decodeName(argv[1]) : QString();
+    // The name's own bytes: a name that is not UTF-8 opens too.
+    const QByteArray fileToOpen = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     QApplication app(argc, argv);
     platform::configureApplication(app);
 
@@ -27,9 +28,12 @@ int main(int argc, char* argv[]) {
     auto* splash = new startup::frmSplash([&mainWindow, fileToOpen] {
         mainWindow = std::make_unique<mainwindow::frmVelnora>();
         mainWindow->show();
-        if (fileToOpen.isEmpty()) return;
-        // Once the window is up, so that a message about the file has its window to stand on.
-        QTimer::singleShot(0, mainWindow.get(), [&mainWindow, fileToOpen] { mainWindow->openSourceFile(fileToOpen); });
+        // Once the window is up, so that a message has its window to stand on: first what a save
+        // cut short by a kill left, then the file named at start.
+        QTimer::singleShot(0, mainWindow.get(), [&mainWindow, fileToOpen] {
+            mainWindow->reportInterruptedSaves();
+            if (!fileToOpen.isEmpty()) mainWindow->openSourceFile(fileToOpen);
+        });
     });
     splash->show();
     return app.exec();

@@ -281,11 +281,17 @@ QMimeData* TextBox::createMimeDataFromSelection() const {
 
 namespace {
 
-// The local file that a drag carries (the first, when it carries several), or nothing.
-QString draggedFile(const QMimeData* source) {
+// The name of the local file that a drag carries (the first, when it carries several), or nothing:
+// its address's bytes, so that a name that is not UTF-8 (or holds an encoded NUL, which loading
+// refuses) stays what it is.
+QByteArray draggedFile(const QMimeData* source) {
     if (!source->hasUrls()) return {};
     const QList<QUrl> urls = source->urls();
-    return !urls.isEmpty() && urls.front().isLocalFile() ? urls.front().toLocalFile() : QString();
+    if (urls.isEmpty() || !urls.front().isLocalFile()) return {};
+    const QUrl& url = urls.front();
+    const QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    const QString host = url.host();
+    return host.isEmpty() || host == QStringLiteral("localhost") ? path : "//" + host.toUtf8() + path;
 }
 
 }  // namespace
@@ -300,7 +306,7 @@ bool TextBox::canInsertFromMimeData(const QMimeData* source) const {
 }
 
 void TextBox::dropEvent(QDropEvent* event) {
-    const QString file = draggedFile(event->mimeData());
+    const QByteArray file = draggedFile(event->mimeData());
     if (isReadOnly() || file.isEmpty()) {
         QPlainTextEdit::dropEvent(event);
         return;

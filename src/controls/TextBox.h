@@ -70,7 +70,7 @@ public:
 signals:
     void Change();
     void KeyPress(int& keyAscii);
-    void FileDropped(const QString& path);
+    void FileDropped(const QByteArray& name);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

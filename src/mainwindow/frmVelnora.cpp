@@ -111,6 +111,7 @@ frmVelnora::frmVelnora(MainWindowContext context, QWidget* parent)
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       context_(std::move(context)) {
     if (!context_.saveFolderFacts) context_.saveFolderFacts = &textfiles::systemSaveFolderFacts;
+    if (!context_.keepingFolders) context_.keepingFolders = &textfiles::keepingFolders;
     setObjectName(QStringLiteral("frmVelnora"));
     setWindowTitle(WindowCaption);
     setWindowIcon(platform::programIcon());
@@ -236,10 +237,10 @@ void frmVelnora::connectHandlers() {
     // the program that dragged it is told of the drop before any message box appears.
     connect(
         txtOrigen, &controls::TextBox::FileDropped, this,
-        [this](const QString& path) { loadFile(*txtOrigen, textfiles::Pane::Source, path); }, Qt::QueuedConnection);
+        [this](const QByteArray& name) { loadFile(*txtOrigen, textfiles::Pane::Source, name); }, Qt::QueuedConnection);
     connect(
         txtResultado, &controls::TextBox::FileDropped, this,
-        [this](const QString& path) { loadFile(*txtResultado, textfiles::Pane::Result, path); },
+        [this](const QByteArray& name) { loadFile(*txtResultado, textfiles::Pane::Result, name); },
         Qt::QueuedConnection);
 
     connect(cmdEncriptar, &QPushButton::clicked, this, &frmVelnora::cmdEncriptar_Click);

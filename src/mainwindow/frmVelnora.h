@@ -6,10 +6,12 @@
 
 #include <QEvent>
 #include <QMainWindow>
+#include <QByteArray>
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "about/frmAbout.h"
 #include "textfiles/PaneRules.h"
@@ -34,6 +36,9 @@ namespace mainwindow {
 struct MainWindowContext {
     // The facts that decide where the Save dialogs open; this user's folders when empty.
     std::function<textfiles::SaveFolderFacts()> saveFolderFacts = {};
+    // Where a save in place keeps the old text until the new one is whole; this user's folders
+    // when empty.
+    std::function<std::vector<std::string>()> keepingFolders = {};
     // What the panes' pastes and the dialogs' fields read the clipboard through; the program's
     // reader when null.
     clipboard::ClipboardReader* clipboard = nullptr;
@@ -48,7 +53,11 @@ public:
 
     // Loads a file into the Texto Original pane as "Abrir Texto Original" does once a file is
     // chosen: the file named on the command line.
-    void openSourceFile(const QString& path);
+    void openSourceFile(const QByteArray& name);
+
+    // Tells of each save in place that a kill interrupted (the file may be incomplete) and offers
+    // to put its old text back; without an answer of Yes the old text is kept in a file of its own.
+    void reportInterruptedSaves();
 
     // Runs the cipher in one direction: encrypting reads `text` and writes the result pane;
     // decrypting reads the result pane itself and writes the source pane.
@@ -121,7 +130,7 @@ private:
     void mnuGuardaOriginal_Click();
     void mnuGuardarEncriptado_Click();
     void loadPane(controls::TextBox& pane, textfiles::Pane kind);
-    void loadFile(controls::TextBox& pane, textfiles::Pane kind, const QString& path);
+    void loadFile(controls::TextBox& pane, textfiles::Pane kind, const QByteArray& name);
     void savePane(const controls::TextBox& pane, const QString& title);
     void showAbout();
 

@@ -56,9 +56,12 @@ QString errorMessage(const FileError& error) {
 
 // The file is opened without blocking (a FIFO or a terminal device would otherwise hold the window
 // until someone writes to it), and only a regular file is read.
-LoadResult loadPane(Pane pane, const QString& path) {
-    if (path.contains(QChar(0))) return Failed(Failure::Open, path, NulInName);
-    const QByteArray name = QFile::encodeName(path);
+LoadResult loadPane(Pane pane, const QString& path) { return loadPane(pane, QFile::encodeName(path)); }
+
+LoadResult loadPane(Pane pane, const QByteArray& name) {
+    // Shown in a message only; a name that is not UTF-8 shows its odd bytes as "�".
+    const QString path = QFile::decodeName(name);
+    if (name.contains('\0')) return Failed(Failure::Open, path, NulInName);
     struct stat facts {};
     // A socket cannot even be opened: its kind is told from the name first.
     if (::stat(name.constData(), &facts) == 0)
@@ -88,55 +91,8 @@ LoadResult loadPane(Pane pane, const QString& path) {
     return {toPane(pane, bytes), std::nullopt};
 }
 
-namespace {
-
-// Old files larger than this are not rewritten in place: their bytes are kept in memory meanwhile.
-constexpr off_t InPlaceLimit = 64 * 1024 * 1024;
-
-// Writes every byte at `offset`; false with errno set when the system refuses.
-bool writeAllAt(int descriptor, std::string_view bytes, off_t offset) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::pwrite(descriptor, bytes.data(), bytes.size(), offset);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-        offset += written;
-    }
-    return true;
-}
-
-// Rewrites an existing file where it is: its owner, mode and other names stay. The old bytes are
-// read first and put back if the new ones cannot all be written (a full disk, for one).
-std::optional<QString> rewriteInPlace(const QByteArray& name, const std::string& bytes, off_t oldSize) {
-    if (oldSize > InPlaceLimit) return QStringLiteral("el archivo es demasiado grande para reescribirlo");
-    const int descriptor = ::open(name.constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (descriptor < 0) return systemReason(errno);
-    std::string old(static_cast<std::size_t>(oldSize), '\0');
-    std::size_t got = 0;
-    while (got < old.size()) {
-        const ssize_t read = ::pread(descriptor, old.data() + got, old.size() - got, static_cast<off_t>(got));
-        if (read < 0 && errno == EINTR) continue;
-        if (read <= 0) break;
-        got += static_cast<std::size_t>(read);
-    }
-    old.resize(got);
-    std::optional<QString> failure;
-    if (!writeAllAt(descriptor, bytes, 0) || ::ftruncate(descriptor, static_cast<off_t>(bytes.size())) != 0 ||
-        ::fsync(descriptor) != 0) {
-        failure = systemReason(errno);
-        // Best effort: the old bytes fit where they were.
-        if (writeAllAt(descriptor, old, 0)) {
-            const int ignored = ::ftruncate(descriptor, static_cast<off_t>(old.size()));
-            (void)ignored;
-        }
-    }
-    ::close(descriptor);
-    return failure;
-}
-
-}  // namespace
-
-std::optional<FileError> savePane(const QString& path, std::string_view paneText) {
+std::optional<FileError> savePane(const QString& path, std::string_view paneText,
+                                  const std::vector<std::string>& keepingFolders) {
     if (path.contains(QChar(0))) return FileError{Failure::Save, path, NulInName};
     const std::string bytes = fileBytes(paneText);
     const QByteArray name = QFile::encodeName(path);
@@ -145,7 +101,8 @@ std::optional<FileError> savePane(const QString& path, std::string_view paneText
     if (const QString kind = exists ? refusedKind(old) : QString(); !kind.isEmpty())
         return FileError{Failure::Save, path, kind};
     const auto inPlace = [&]() -> std::optional<FileError> {
-        if (const auto reason = rewriteInPlace(name, bytes, old.st_size)) return FileError{Failure::Save, path, *reason};
+        if (const auto reason = rewriteInPlace(name, bytes, old.st_size, Keeping{keepingFolders}))
+            return FileError{Failure::Save, path, *reason};
         return std::nullopt;
     };
     // A file with other names (hard links), or another user's file that this one may write, is

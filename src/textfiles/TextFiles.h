@@ -5,10 +5,14 @@
 // reaches a pane, so a file that cannot be read leaves the pane as it was; saving replaces the old
 // file only once the new one is fully written.
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "textfiles/InPlaceRewrite.h"
 #include "textfiles/PaneRules.h"
 
 namespace textfiles {
@@ -33,12 +37,17 @@ struct LoadResult {
     std::optional<FileError> error;  // the file could not be read: keep the pane's text
 };
 
-// Reads a file for a pane, never more than ReadLimit bytes of it.
+// Reads a file for a pane, never more than ReadLimit bytes of it. The name is the system's bytes,
+// whatever they are (a name that is not UTF-8 too); the path form is the same name as text.
+LoadResult loadPane(Pane pane, const QByteArray& name);
 LoadResult loadPane(Pane pane, const QString& path);
 
 // Writes the pane's text and CR LF to `path` through a temporary file beside it, which replaces
 // the old file only when it is complete. Returns the error when the file could not be written.
-std::optional<FileError> savePane(const QString& path, std::string_view paneText);
+// A file that must keep its place (other names, another owner, no room beside it) is rewritten in
+// place, its old text kept meanwhile in the first of `keepingFolders` that takes it.
+std::optional<FileError> savePane(const QString& path, std::string_view paneText,
+                                  const std::vector<std::string>& keepingFolders = textfiles::keepingFolders());
 
 // What decides where the Save dialogs open.
 struct SaveFolderFacts {

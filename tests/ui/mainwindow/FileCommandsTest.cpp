@@ -5,9 +5,11 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QLineEdit>
 #include <QList>
@@ -28,10 +30,18 @@
 #include <string>
 #include <utility>
 
+#include <csignal>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
 #include "cipher/TextCipher.h"
 #include "support/ModalScript.h"
 #include "support/TextHelpers.h"
 #include "support/mainwindow/MainWindowFixture.h"
+#include "textfiles/InPlaceRewrite.h"
 #include "textfiles/TextFiles.h"
 
 namespace {
@@ -44,7 +54,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
         saveFolder = folder.path();
-        MainWindowTest::open({.saveFolderFacts = [this] { return textfiles::SaveFolderFacts{saveFolder, true, saveFolder}; }});
+        MainWindowTest::open({.saveFolderFacts = [this] { return textfiles::SaveFolderFacts{saveFolder, true, saveFolder}; },
+                              .keepingFolders = [this] { return keepingFolders(); }});
     }
     QString path(const QString& name) const { return folder.filePath(name); }
 
@@ -82,7 +93,10 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
+    std::vector<std::string> keepingFolders() const { return {keep.path().toStdString()}; }
+
     QTemporaryDir folder;
+    QTemporaryDir keep;  // where saves in place keep the old text
 
     QString saveFolder;
     QString seenTitle, seenFolder, seenName;
@@ -254,6 +268,17 @@ TEST_F(FileCommandsTest, ADroppedFileLoadsWithThePanesRules) {
                                 QStringLiteral("\u2400.otra: el nombre contiene un carácter nulo, que ningún archivo "
                                                "puede tener"));
     EXPECT_EQ(pane("txtResultado")->text(), "se queda");
+
+    // A name that is not UTF-8 (Latin-1 "café.txt") opens by its bytes.
+    const QByteArray latin = QFile::encodeName(path(QStringLiteral("caf"))) + "\xe9.txt";
+    const int descriptor = ::open(latin.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(descriptor, 0);
+    ASSERT_EQ(::write(descriptor, "caf\xe9", 4), 4);
+    ::close(descriptor);
+    QMimeData latinDrag;
+    latinDrag.setData(QStringLiteral("text/uri-list"), "file://" + latin.toPercentEncoding("/") + "\r\n");
+    dropOn(pane("txtOrigen"), &latinDrag);
+    EXPECT_EQ(pane("txtOrigen")->text(), "caf\xe9");
 }
 
 namespace {
@@ -323,4 +348,65 @@ TEST_F(FileCommandsTest, DragMovesFetchNothingAndTheDropFetches) {
         EXPECT_GT(data.fetched, 0);
         EXPECT_EQ(source->text(), c.dropped);
     }
+}
+
+namespace {
+
+// Rewrites `file` in place in a child process that is killed once the new bytes are written and
+// before the file is cut to their length: the file holds neither text whole.
+void rewriteKilledHalfway(const QString& file, const std::string& bytes, const std::vector<std::string>& folders) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const textfiles::Keeping keeping{folders, [](textfiles::RewriteStep done) {
+                                              if (done == textfiles::RewriteStep::NewBytesWritten) ::raise(SIGKILL);
+                                          }};
+        textfiles::rewriteInPlace(QFile::encodeName(file), bytes, static_cast<off_t>(QFileInfo(file).size()), keeping);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+}
+
+}  // namespace
+
+// A save in place that a kill cut short is told of when the window starts: Yes puts the old text
+// back; No keeps it in a file of its own, and says where.
+TEST_F(FileCommandsTest, ASaveCutShortIsToldAndItsOldTextPutBackOrKept) {
+    const QString notes = path(QStringLiteral("notas.txt"));
+    for (const bool restore : {true, false}) {
+        SCOPED_TRACE(restore);
+        QFile file(notes);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(7000, 'O'));
+        file.close();
+        rewriteKilledHalfway(notes, "nuevo\r\n", keepingFolders());
+
+        ModalScript script;
+        BoxSeen question, told;
+        script.answerBox(restore ? Yes : QStringLiteral("No"), &question);
+        if (!restore) script.answerBox(QStringLiteral("Aceptar"), &told);
+        window->reportInterruptedSaves();
+        EXPECT_TRUE(script.finished()) << script.unexpected().join(u'|').toStdString();
+        EXPECT_EQ(question.title, QStringLiteral("Guardado interrumpido"));
+        EXPECT_EQ(question.text, QStringLiteral("Velnora se cerró mientras guardaba el archivo %1, que puede haber "
+                                                "quedado incompleto. Su texto anterior se guardó aparte.\n¿Desea "
+                                                "devolverle al archivo su texto anterior?")
+                                     .arg(notes));
+        if (restore) {
+            EXPECT_EQ(contents(notes), QByteArray(7000, 'O'));
+            EXPECT_TRUE(QDir(keep.path()).isEmpty());
+            continue;
+        }
+        EXPECT_EQ(contents(notes), QByteArray("nuevo\r\n") + QByteArray(6993, 'O'));
+        const QStringList kept = QDir(keep.path()).entryList(QDir::Files);
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_EQ(told.text, QStringLiteral("El texto anterior del archivo %1 queda en %2.")
+                                 .arg(notes, QDir(keep.path()).filePath(kept.front())));
+        EXPECT_EQ(contents(QDir(keep.path()).filePath(kept.front())), QByteArray(7000, 'O'));
+    }
+    ModalScript nothingMore;
+    window->reportInterruptedSaves();
+    EXPECT_TRUE(nothingMore.finished()) << "told once";
 }

@@ -59,7 +59,13 @@ protected:
         return result.pane;
     }
 
+    // A save in place keeps a copy of the old text in this user's state folder: here, one of the
+    // test's own.
+    void SetUp() override { qputenv("XDG_STATE_HOME", state.path().toUtf8()); }
+    void TearDown() override { qunsetenv("XDG_STATE_HOME"); }
+
     QTemporaryDir folder;
+    QTemporaryDir state;
 };
 
 }  // namespace

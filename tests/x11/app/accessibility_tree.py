@@ -90,7 +90,12 @@ def check_file_argument(program):
         notes = os.path.join(folder, "notas.txt")
         with open(notes, "wb") as file:
             file.write("Notas de la reunión\n".encode("cp1252"))
-        for argument, shown in [(notes, "Notas de la reunión"), (os.path.join(folder, "no-existe.txt"), None)]:
+        # A name that is not UTF-8 (Latin-1 bytes) opens by its own bytes.
+        latin = os.path.join(os.fsencode(folder), b"caf\xe9.txt")
+        with open(latin, "wb") as file:
+            file.write(b"Caf\xe9 solo\n")
+        for argument, shown in [(notes, "Notas de la reunión"), (latin, "Café solo"),
+                                (os.path.join(folder, "no-existe.txt"), None)]:
             velnora = subprocess.Popen([program, argument], env=ENVIRONMENT)
             try:
                 app = wait_for(lambda: application(os.path.basename(program)))
