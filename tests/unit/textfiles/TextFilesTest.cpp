@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstring>
 #include <optional>
+#include <random>
 #include <signal.h>
 #include <string>
 #include <sys/resource.h>
@@ -122,6 +123,55 @@ TEST(PaneTextStream, BlocksGiveTheTextOfTheWholeFileWhereverTheyEnd) {
             byteByByte.finish(text);
             EXPECT_EQ(text, whole) << "byte by byte";
         }
+    }
+}
+
+namespace {
+
+// The source pane's rule, said plainly: the lines, split at every CR LF, lone CR and lone LF, are
+// joined with CR LF; a line end at the very end is dropped.
+std::string linesJoinedWithCrLf(std::string_view file) {
+    std::string text;
+    bool lineEndPending = false;
+    for (std::size_t at = 0; at < file.size(); ++at) {
+        const char c = file[at];
+        if (c == '\r' || c == '\n') {
+            if (lineEndPending) text += "\r\n";
+            lineEndPending = true;
+            if (c == '\r' && at + 1 < file.size() && file[at + 1] == '\n') ++at;
+            continue;
+        }
+        if (lineEndPending) text += "\r\n";
+        lineEndPending = false;
+        text += c;
+    }
+    return text;
+}
+
+}  // namespace
+
+// Texts long enough for the many bytes looked at in one step, with line ends of every kind at
+// every place of a step, alone and in runs, give the lines the rule says, in one block or two.
+TEST(PaneTextStream, LongTextsWithEveryMixOfLineEndsFollowTheRule) {
+    std::mt19937 random(7);
+    const std::string kinds[] = {"\n", "\r\n", "\r", "\n\r", "\r\r\n"};
+    for (int round = 0; round < 3000; ++round) {
+        const std::size_t longestLine = 1 + random() % 80;
+        std::string file;
+        while (file.size() < 40 + random() % 400) {
+            file.append(random() % longestLine, static_cast<char>('a' + round % 26));
+            file += kinds[random() % (round % 3 == 0 ? 5 : 1)];
+        }
+        if (random() % 2) file += "fin";
+        const std::string expected = linesJoinedWithCrLf(file);
+        ASSERT_EQ(sourcePaneText(file), expected) << testing::PrintToString(file);
+        const std::size_t split = random() % (file.size() + 1);
+        PaneTextStream stream(Pane::Source);
+        std::string text;
+        stream.add(std::string_view(file).substr(0, split), text);
+        stream.add(std::string_view(file).substr(split), text);
+        stream.finish(text);
+        ASSERT_EQ(text, expected) << testing::PrintToString(file) << " split at " << split;
     }
 }
 
