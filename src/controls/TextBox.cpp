@@ -5,12 +5,15 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLatin1String>
 #include <QList>
 #include <QMimeData>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <cstddef>
@@ -19,6 +22,7 @@
 
 #include "codepage/CodePage.h"
 #include "controls/ClipboardPaste.h"
+#include "controls/DropReading.h"
 #include "platform/WindowLook.h"
 
 namespace controls {
@@ -279,23 +283,6 @@ QMimeData* TextBox::createMimeDataFromSelection() const {
     return data;
 }
 
-namespace {
-
-// The name of the local file that a drag carries (the first, when it carries several), or nothing:
-// its address's bytes, so that a name that is not UTF-8 (or holds an encoded NUL, which loading
-// refuses) stays what it is.
-QByteArray draggedFile(const QMimeData* source) {
-    if (!source->hasUrls()) return {};
-    const QList<QUrl> urls = source->urls();
-    if (urls.isEmpty() || !urls.front().isLocalFile()) return {};
-    const QUrl& url = urls.front();
-    const QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
-    const QString host = url.host();
-    return host.isEmpty() || host == QStringLiteral("localhost") ? path : "//" + host.toUtf8() + path;
-}
-
-}  // namespace
-
 // Qt asks this for its "Pegar" menu item and for a drag over the box: for the clipboard, the reader
 // answers without asking the owner. A drag is judged by the kinds of data it offers alone, never
 // its data, which another program would have to send at every move of the mouse: addresses (a
@@ -305,17 +292,48 @@ bool TextBox::canInsertFromMimeData(const QMimeData* source) const {
     return !isReadOnly() && (source->hasUrls() || source->hasText());
 }
 
+// A drop from another program on X11 is read through the clipboard reader, without holding the
+// window; one from this program, or on another platform, comes with its data.
 void TextBox::dropEvent(QDropEvent* event) {
-    const QByteArray file = draggedFile(event->mimeData());
-    if (isReadOnly() || file.isEmpty()) {
+    const QMimeData* offered = event->mimeData();
+    const bool fromAnotherProgram = !event->source() && QGuiApplication::platformName() == QLatin1String("xcb");
+    const QByteArray file =
+        fromAnotherProgram || !offered->hasUrls() ? QByteArray() : firstLocalFile(offered->urls());
+    if (isReadOnly() || (!fromAnotherProgram && file.isEmpty())) {
         QPlainTextEdit::dropEvent(event);
         return;
     }
+    const QTextCursor at = cursorForPosition(event->position().toPoint());
+    const bool carriesAddresses = offered->hasUrls();
     event->acceptProposedAction();
     // The text control keeps the drop caret it drew during the drag until it sees a drag leave.
     QDragLeaveEvent leave;
     QPlainTextEdit::dragLeaveEvent(&leave);
-    emit FileDropped(file);
+    if (!fromAnotherProgram) {
+        emit FileDropped(file);
+        return;
+    }
+    const QPointer<TextBox> alive(this);
+    const DroppedData dropped = readDrop(clipboardReader(), carriesAddresses);
+    if (!alive || isReadOnly()) return;
+    switch (dropped.kind) {
+    case DroppedData::Kind::File:
+        emit FileDropped(dropped.file);
+        break;
+    case DroppedData::Kind::Text:
+        setTextCursor(at);
+        insertBytes(pastedBytes(dropped.text));
+        break;
+    // Told once the drop has ended, so that the program that dragged is not kept waiting for the box.
+    case DroppedData::Kind::NoAnswer:
+        QTimer::singleShot(0, this, [this] { tellNoDropAnswer(this); });
+        break;
+    case DroppedData::Kind::Busy:
+        QTimer::singleShot(0, this, [this] { tellDropBusy(this); });
+        break;
+    case DroppedData::Kind::Nothing:
+        break;
+    }
 }
 
 void TextBox::insertFromMimeData(const QMimeData* source) {

@@ -10,7 +10,8 @@
 // every key that produces a character code, before the character reaches the box; a handler that
 // sets the code to 0 cancels the key. Tab and Shift+Tab move the focus instead of typing a tab.
 // A file dropped on an unlocked box is not typed in as its address: FileDropped tells its name,
-// for the owner to load it; dropped text goes in as text.
+// for the owner to load it; dropped text goes in as text. Another program's drop is read without
+// waiting on that program (see DropReading.h).
 //
 // A paste never waits on the program that owns the clipboard: Qt's own pastes (Ctrl+V, Shift+Insert,
 // the context menu, the middle button's paste of the selection) and pasteFromClipboard() ask the

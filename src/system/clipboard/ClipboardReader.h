@@ -14,6 +14,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -24,9 +25,9 @@ class QObject;
 
 namespace clipboard {
 
-// The clipboard itself, or the X11 selection (PRIMARY: the text selected last, pasted by the
-// middle button).
-enum class Mode { Clipboard, Selection };
+// The clipboard itself, the X11 selection (PRIMARY: the text selected last, pasted by the middle
+// button), or what another program's drag has just dropped on a window (XdndSelection).
+enum class Mode { Clipboard, Selection, Drop };
 
 // A format's name and its bytes.
 using Format = std::pair<QString, QByteArray>;
@@ -37,6 +38,9 @@ struct Request {
     What what = What::Text;
     // For Formats: which formats to fetch, by name; the others are not asked for.
     std::function<bool(const QString&)> wanted;
+    // For Formats: when given, these formats are asked for by name alone, without asking for the
+    // owner's list first (a drag tells its formats itself).
+    QStringList named;
 };
 
 struct Answer {

@@ -9,7 +9,9 @@
 namespace clipboard {
 namespace {
 
+// A drop is not the clipboard's: Qt's reader has none to give.
 const QMimeData* contentOf(Mode mode) {
+    if (mode == Mode::Drop) return nullptr;
     return QGuiApplication::clipboard()->mimeData(mode == Mode::Selection ? QClipboard::Selection
                                                                          : QClipboard::Clipboard);
 }

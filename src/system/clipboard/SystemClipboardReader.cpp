@@ -19,6 +19,7 @@ SystemClipboardReader::~SystemClipboardReader() = default;
 // on that program.
 ClipboardReader& SystemClipboardReader::readerFor(Mode mode) {
     if (!x11_) return qt_;
+    if (mode == Mode::Drop) return *x11_;  // only another program's drop is read through a reader
     const auto owner = selectionOwnerNow(mode);
     return owner && owner->thisProgram ? static_cast<ClipboardReader&>(qt_) : *x11_;
 }

@@ -61,12 +61,19 @@ private:
     void read(const Request& request, ClipboardReader::Done done);
     Outcome readText(Mode mode, Answer& answer);
     Outcome readFormats(const Request& request, Answer& answer);
+    Outcome fetchFormats(xcb_atom_t selection, const std::vector<std::pair<xcb_atom_t, QString>>& wanted,
+                         Answer& answer);
     Outcome convert(xcb_atom_t selection, xcb_atom_t target, qsizetype most, Property& out);
     Outcome readIncrementally(xcb_atom_t property, qsizetype most, Property& out);
     bool readProperty(xcb_atom_t property, qsizetype most, Property& out);
     Outcome nextEvent(Clock::time_point deadline, Event& event);
     xcb_atom_t selectionAtom(Mode mode) const {
-        return mode == Mode::Selection ? xcb_atom_t(XCB_ATOM_PRIMARY) : clipboard_;
+        switch (mode) {
+        case Mode::Selection: return XCB_ATOM_PRIMARY;
+        case Mode::Drop: return xdndSelection_;
+        case Mode::Clipboard: break;
+        }
+        return clipboard_;
     }
     void deliver(ClipboardReader::Done done, Answer answer);
 
@@ -79,8 +86,8 @@ private:
     xcb_window_t readOwner_ = XCB_NONE;
     xcb_connection_t* connection_ = nullptr;
     xcb_window_t window_ = XCB_NONE;
-    xcb_atom_t clipboard_ = XCB_NONE, utf8String_ = XCB_NONE, textPlainUtf8_ = XCB_NONE, targets_ = XCB_NONE,
-               incr_ = XCB_NONE;
+    xcb_atom_t clipboard_ = XCB_NONE, xdndSelection_ = XCB_NONE, utf8String_ = XCB_NONE, textPlainUtf8_ = XCB_NONE,
+               textPlain_ = XCB_NONE, targets_ = XCB_NONE, incr_ = XCB_NONE;
     // Each conversion uses the next of these properties, so that the late answer to a read that timed
     // out is told from the answer to the read after it.
     std::array<xcb_atom_t, 4> properties_{};
@@ -109,6 +116,8 @@ X11ClipboardReader::Worker::Worker(std::chrono::milliseconds silence, std::chron
     xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screens.data->root, -1, -1, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
     clipboard_ = x11::atom(connection_, "CLIPBOARD");
+    xdndSelection_ = x11::atom(connection_, "XdndSelection");
+    textPlain_ = x11::atom(connection_, "text/plain");
     utf8String_ = x11::atom(connection_, "UTF8_STRING");
     textPlainUtf8_ = x11::atom(connection_, "text/plain;charset=utf-8");
     targets_ = x11::atom(connection_, "TARGETS");
@@ -139,7 +148,8 @@ void X11ClipboardReader::Worker::post(const Request& request, ClipboardReader::D
 
 // A whole read ends by `whole_` however the owner trickles its answer. A text is read again from a
 // new owner that takes the selection meanwhile (the newer content is the one to paste); the formats
-// kept beside a cut text are not, since the cut keeps only the content it was made over.
+// kept beside a cut text are not, since the cut keeps only the content it was made over, nor what
+// was dropped (a new owner is a new drag).
 void X11ClipboardReader::Worker::read(const Request& request, ClipboardReader::Done done) {
     if (stop_) return;
     readEnds_ = Clock::now() + whole_;
@@ -150,7 +160,7 @@ void X11ClipboardReader::Worker::read(const Request& request, ClipboardReader::D
         answer = Answer{};
         readOwner_ = x11::selectionOwner(connection_, readSelection_);
         outcome = request.what == Request::What::Text ? readText(request.mode, answer) : readFormats(request, answer);
-    } while (outcome == Outcome::Changed && request.what == Request::What::Text);
+    } while (outcome == Outcome::Changed && request.what == Request::What::Text && request.mode != Mode::Drop);
     if (outcome == Outcome::Stopped) return;
     if (outcome != Outcome::Data) answer = Answer{true, std::nullopt, {}};
     deliver(std::move(done), std::move(answer));
@@ -161,12 +171,12 @@ void X11ClipboardReader::Worker::deliver(ClipboardReader::Done done, Answer answ
         &receiver_, [done = std::move(done), answer = std::move(answer)] { done(answer); }, Qt::QueuedConnection);
 }
 
-// The text in the first of UTF-8, Latin-1 or text/plain in UTF-8 that the owner gives. Some owners
-// end the text with a NUL, which is no part of it.
+// The text in the first of UTF-8, Latin-1, text/plain in UTF-8 or plain text/plain (taken as
+// UTF-8) that the owner gives. Some owners end the text with a NUL, which is no part of it.
 Outcome X11ClipboardReader::Worker::readText(Mode mode, Answer& answer) {
     const xcb_atom_t selection = selectionAtom(mode);
     if (readOwner_ == XCB_NONE) return Outcome::Data;
-    for (const xcb_atom_t target : {utf8String_, xcb_atom_t(XCB_ATOM_STRING), textPlainUtf8_}) {
+    for (const xcb_atom_t target : {utf8String_, xcb_atom_t(XCB_ATOM_STRING), textPlainUtf8_, textPlain_}) {
         Property property;
         const Outcome outcome = convert(selection, target, most_, property);
         if (outcome == Outcome::Refused) continue;
@@ -179,10 +189,15 @@ Outcome X11ClipboardReader::Worker::readText(Mode mode, Answer& answer) {
     return Outcome::Data;
 }
 
-// The owner's targets, then each wanted one's bytes.
+// The owner's targets (or the named ones), then each wanted one's bytes.
 Outcome X11ClipboardReader::Worker::readFormats(const Request& request, Answer& answer) {
     const xcb_atom_t selection = selectionAtom(request.mode);
     if (readOwner_ == XCB_NONE) return Outcome::Data;
+    if (!request.named.isEmpty()) {
+        std::vector<std::pair<xcb_atom_t, QString>> named;
+        for (const QString& name : request.named) named.emplace_back(x11::atom(connection_, name.toUtf8().constData()), name);
+        return fetchFormats(selection, named, answer);
+    }
     Property list;
     const Outcome listed = convert(selection, targets_, most_, list);
     if (listed == Outcome::Refused || (listed == Outcome::Data && list.format != 32)) return Outcome::Data;
@@ -203,7 +218,13 @@ Outcome X11ClipboardReader::Worker::readFormats(const Request& request, Answer& 
         if (!listedBefore && !isBookkeepingTarget(name) && (!request.wanted || request.wanted(name)))
             wanted.emplace_back(atoms[i], name);
     }
-    // A format that would take the formats together past most_ is left out.
+    return fetchFormats(selection, wanted, answer);
+}
+
+// A format that would take the formats together past most_ is left out.
+Outcome X11ClipboardReader::Worker::fetchFormats(xcb_atom_t selection,
+                                                const std::vector<std::pair<xcb_atom_t, QString>>& wanted,
+                                                Answer& answer) {
     qsizetype kept = 0;
     for (const auto& [atom, name] : wanted) {
         Property property;
@@ -336,7 +357,10 @@ std::optional<SelectionOwner> selectionOwnerNow(Mode mode) {
     xcb_connection_t* connection = x11::qtConnection();
     if (!connection) return std::nullopt;
     static const xcb_atom_t clipboardAtom = x11::atom(connection, "CLIPBOARD");
-    const xcb_atom_t selection = mode == Mode::Selection ? xcb_atom_t(XCB_ATOM_PRIMARY) : clipboardAtom;
+    static const xcb_atom_t dropAtom = x11::atom(connection, "XdndSelection");
+    const xcb_atom_t selection = mode == Mode::Selection ? xcb_atom_t(XCB_ATOM_PRIMARY)
+                                 : mode == Mode::Drop    ? dropAtom
+                                                         : clipboardAtom;
     const xcb_window_t owner = x11::selectionOwner(connection, selection);
     // The program's own windows have ids from the range the server gave its connection.
     const xcb_setup_t* setup = xcb_get_setup(connection);
