@@ -68,7 +68,7 @@ std::string decryptText(std::string_view encrypted) { return mapBytes(encrypted,
 // Large texts and streams are ciphered here: built also for processors with wider vectors, the
 // widest one the processor has is chosen when the program starts.
 #if defined(__x86_64__) && defined(__GNUC__)
-#define VELNORA_WIDEST_VECTORS __attribute__((target_clones("avx2", "default")))
+#define VELNORA_WIDEST_VECTORS __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
 #else
 #define VELNORA_WIDEST_VECTORS
 #endif
