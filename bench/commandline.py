@@ -74,9 +74,10 @@ def main():
         cat = timed("cat > file", ["cat"], big, out, 5)
         tr = timed("tr (256-byte map) > file", tr_map, big, out, 5)
         encrypt = timed("velnora --encrypt > file", [program, "-e"], big, out, 5)
-        timed("velnora --decrypt > file", [program, "-d"], encrypted_big, out, 5)
+        decrypt = timed("velnora --decrypt > file", [program, "-d"], encrypted_big, out, 5)
         timed("velnora --encrypt -o file", [program, "-e", big, "-o", out], big, os.devnull, 5)
-        print("velnora --encrypt: %.1fx faster than tr, %.2fx the time of cat" % (tr / encrypt, encrypt / cat))
+        for name, best in (("--encrypt", encrypt), ("--decrypt", decrypt)):
+            print("velnora %s: %.1fx faster than tr, %.2fx the time of cat" % (name, tr / best, best / cat))
 
         print("1 KiB file, median of 50 whole processes:")
         tr_small = statistics.median(run(tr_map, open(small, "rb"), subprocess.DEVNULL)[0] for _ in range(50))
