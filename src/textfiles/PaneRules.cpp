@@ -1,6 +1,7 @@
 #include "textfiles/PaneRules.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <sys/stat.h>
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -47,37 +48,37 @@ char* copyLine(const char* in, std::size_t& at, std::size_t size, char* out) {
     return out;
 }
 
-// Processors with AVX2 convert the line ends 32 bytes at a time. A chunk is copied whole, then
-// again from its lone LF on (if it has one), one place further, behind a CR; a chunk with more
-// lone LFs does the same for each, and CR LF pairs stay as they are, so the usual chunk costs no
-// branch. Returns where it stopped: before the first chunk with a lone CR, or where fewer than 65
-// bytes are left (the chunk after each is read too, and its first byte tells whether the last CR
-// is half of a pair). From `from` on, every line end is written at once, as a CR LF (a CR whose
-// LF follows is written alone, the LF as itself). A step may write up to 66 bytes past what it
-// needs, which the next step overwrites.
 #if defined(__x86_64__) && defined(__GNUC__)
-[[gnu::target("avx2,bmi")]] char* expandChunksAvx2(const char* in, std::size_t& from, std::size_t size, char* out) {
-    constexpr std::size_t Width = 32;
-    const __m256i lfs = _mm256_set1_epi8(LF);
-    const __m256i crs = _mm256_set1_epi8(CR);
-    const auto copy = [](char* to, const char* chunk) __attribute__((target("avx2"))) {
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(chunk)));
-    };
+struct LineEndMasks {
+    std::uint64_t lf;  // one bit per byte of a chunk: an LF
+    std::uint64_t cr;  // a CR
+};
+
+// Where vectors allow, line ends are converted a chunk of `Width` bytes at a time. A chunk is copied
+// whole, then again from its lone LF on (if it has one), one place further, behind a CR; a chunk
+// with more lone LFs does the same for each, and CR LF pairs stay as they are, so the usual chunk
+// costs no branch. Returns where it stopped: before the first chunk with a lone CR, or where fewer
+// than two chunks and a byte are left (the chunk after each is read too, and its first byte tells
+// whether the last CR is half of a pair). From `from` on, every line end is written at once, as a
+// CR LF (a CR whose LF follows is written alone, the LF as itself). A step may write up to two
+// chunks and two bytes past what it needs, which the next step overwrites. `masks` finds a chunk's
+// line ends, `copy` copies a chunk.
+template <std::size_t Width, typename Masks, typename Copy>
+char* expandChunks(const char* in, std::size_t& from, std::size_t size, char* out, Masks masks, Copy copy) {
     std::size_t at = from;       // a copy that the writes through `out` cannot touch
     std::uint64_t crBefore = 0;  // the byte before the chunk was a CR (of a pair)
     for (; at + 2 * Width + 1 <= size; at += Width) {
-        const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + at));
-        const auto lf = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, lfs)));
-        const auto cr = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, crs)));
-        const std::uint64_t lfAfter = (lf >> 1) | (static_cast<std::uint64_t>(in[at + Width] == LF) << (Width - 1));
-        if ((cr & ~lfAfter) != 0) break;
-        std::uint64_t lone = lf & ~((static_cast<std::uint64_t>(cr) << 1) | crBefore);
-        crBefore = cr >> (Width - 1);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), bytes);
+        const LineEndMasks found = masks(in + at);
+        const std::uint64_t lfAfter =
+            (found.lf >> 1) | (static_cast<std::uint64_t>(in[at + Width] == LF) << (Width - 1));
+        if ((found.cr & ~lfAfter) != 0) break;
+        std::uint64_t lone = found.lf & ~((found.cr << 1) | crBefore);
+        crBefore = found.cr >> (Width - 1);
+        copy(out, in + at);
         unsigned added = 0;
         do {
             // Without a lone LF, the second copy and the CR land past the chunk.
-            const auto p = static_cast<unsigned>(__builtin_ctzll(lone | (std::uint64_t{1} << Width)));
+            const unsigned p = lone != 0 ? static_cast<unsigned>(__builtin_ctzll(lone)) : unsigned{Width};
             copy(out + p + added + 1, in + at + p);
             out[p + added] = CR;
             added += lone != 0 ? 1 : 0;
@@ -88,19 +89,71 @@ char* copyLine(const char* in, std::size_t& at, std::size_t size, char* out) {
     from = at;
     return out;
 }
-#endif
 
-// Whether this processor has the vectors above.
-bool hasAvx2() {
-#if defined(__x86_64__) && defined(__GNUC__)
-    static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi");
-    return avx2;
-#else
-    return false;
-#endif
+#define VELNORA_AVX2 "avx2,bmi"
+#define VELNORA_AVX512 "avx512f,avx512bw,bmi"
+
+[[gnu::target(VELNORA_AVX2), gnu::flatten]] char* expandChunksAvx2(const char* in, std::size_t& from,
+                                                                   std::size_t size, char* out) {
+    return expandChunks<32>(
+        in, from, size, out,
+        [](const char* chunk) __attribute__((target(VELNORA_AVX2))) {
+            const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(chunk));
+            return LineEndMasks{
+                static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(LF)))),
+                static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(CR))))};
+        },
+        [](char* to, const char* chunk) __attribute__((target(VELNORA_AVX2))) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to),
+                                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(chunk)));
+        });
 }
 
+[[gnu::target(VELNORA_AVX512), gnu::flatten]] char* expandChunksAvx512(const char* in, std::size_t& from,
+                                                                       std::size_t size, char* out) {
+    return expandChunks<64>(
+        in, from, size, out,
+        [](const char* chunk) __attribute__((target(VELNORA_AVX512))) {
+            const __m512i bytes = _mm512_loadu_si512(chunk);
+            return LineEndMasks{_mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8(LF)),
+                                _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8(CR))};
+        },
+        [](char* to, const char* chunk) __attribute__((target(VELNORA_AVX512))) {
+            _mm512_storeu_si512(to, _mm512_loadu_si512(chunk));
+        });
+}
+
+// The expander for the vectors chosen (the widest the processor has, unless a narrower kind was
+// asked for), or none.
+using ChunkExpander = char* (*)(const char*, std::size_t&, std::size_t, char*);
+std::atomic<LineEndVectors> chosenVectors{LineEndVectors::Widest};
+
+ChunkExpander chunkExpander() {
+    static const bool avx512 = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("bmi");
+    static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi");
+    switch (chosenVectors.load(std::memory_order_relaxed)) {
+    case LineEndVectors::Widest:
+        if (avx512) return &expandChunksAvx512;
+        [[fallthrough]];
+    case LineEndVectors::Avx2:
+        if (avx2) return &expandChunksAvx2;
+        [[fallthrough]];
+    case LineEndVectors::Plain:
+        break;
+    }
+    return nullptr;
+}
+#endif
+
 }  // namespace
+
+void useLineEndVectors(LineEndVectors vectors) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    chosenVectors = vectors;
+#else
+    (void)vectors;
+#endif
+}
 
 void PaneTextStream::add(std::string_view bytes, std::string& text) {
     const std::size_t start = text.size();
@@ -130,13 +183,13 @@ char* PaneTextStream::addSource(std::string_view bytes, char* out) {
         }
         afterCR_ = false;
 #if defined(__x86_64__) && defined(__GNUC__)
-        if (at + 65 <= size && hasAvx2()) {
+        if (const ChunkExpander expand = chunkExpander(); expand && at + 129 <= size) {
             // More text follows, so a line end that waits is written; the chunks write theirs at
             // once, and the last one is taken back to wait again.
             if (lineEndPending_) out = writeLineBreak(out);
             lineEndPending_ = false;
             const std::size_t from = at;
-            out = expandChunksAvx2(in, at, size, out);
+            out = expand(in, at, size, out);
             if (at > from && isLineEnd(in[at - 1])) {
                 lineEndPending_ = true;
                 afterCR_ = in[at - 1] == CR;  // its LF is the next byte

@@ -40,6 +40,11 @@ inline constexpr std::string_view LineBreak = "\r\n";
 // bytes so far make certain, `finish` what is left at the end of the file. A line end split
 // between two blocks (CR at the end of one, LF at the start of the next) is one line end, as in
 // a file read whole.
+// Which vector instructions the source pane's line ends are converted with: the widest the
+// processor has (AVX-512, AVX2), or a narrower kind where it has that; the tests try each.
+enum class LineEndVectors { Widest, Avx2, Plain };
+void useLineEndVectors(LineEndVectors vectors);
+
 class PaneTextStream {
 public:
     explicit PaneTextStream(Pane pane) : pane_(pane) {}

@@ -151,28 +151,34 @@ std::string linesJoinedWithCrLf(std::string_view file) {
 }  // namespace
 
 // Texts long enough for the many bytes looked at in one step, with line ends of every kind at
-// every place of a step, alone and in runs, give the lines the rule says, in one block or two.
+// every place of a step, alone and in runs, give the lines the rule says, in one block or two,
+// with each kind of vector instructions that this processor has.
 TEST(PaneTextStream, LongTextsWithEveryMixOfLineEndsFollowTheRule) {
-    std::mt19937 random(7);
-    const std::string kinds[] = {"\n", "\r\n", "\r", "\n\r", "\r\r\n"};
-    for (int round = 0; round < 3000; ++round) {
-        const std::size_t longestLine = 1 + random() % 80;
-        std::string file;
-        while (file.size() < 40 + random() % 400) {
-            file.append(random() % longestLine, static_cast<char>('a' + round % 26));
-            file += kinds[random() % (round % 3 == 0 ? 5 : 1)];
+    for (const LineEndVectors vectors : {LineEndVectors::Widest, LineEndVectors::Avx2, LineEndVectors::Plain}) {
+        SCOPED_TRACE(static_cast<int>(vectors));
+        useLineEndVectors(vectors);
+        std::mt19937 random(7);
+        const std::string kinds[] = {"\n", "\r\n", "\r", "\n\r", "\r\r\n"};
+        for (int round = 0; round < 3000; ++round) {
+            const std::size_t longestLine = 1 + random() % 80;
+            std::string file;
+            while (file.size() < 40 + random() % 400) {
+                file.append(random() % longestLine, static_cast<char>('a' + round % 26));
+                file += kinds[random() % (round % 3 == 0 ? 5 : 1)];
+            }
+            if (random() % 2) file += "fin";
+            const std::string expected = linesJoinedWithCrLf(file);
+            ASSERT_EQ(sourcePaneText(file), expected) << testing::PrintToString(file);
+            const std::size_t split = random() % (file.size() + 1);
+            PaneTextStream stream(Pane::Source);
+            std::string text;
+            stream.add(std::string_view(file).substr(0, split), text);
+            stream.add(std::string_view(file).substr(split), text);
+            stream.finish(text);
+            ASSERT_EQ(text, expected) << testing::PrintToString(file) << " split at " << split;
         }
-        if (random() % 2) file += "fin";
-        const std::string expected = linesJoinedWithCrLf(file);
-        ASSERT_EQ(sourcePaneText(file), expected) << testing::PrintToString(file);
-        const std::size_t split = random() % (file.size() + 1);
-        PaneTextStream stream(Pane::Source);
-        std::string text;
-        stream.add(std::string_view(file).substr(0, split), text);
-        stream.add(std::string_view(file).substr(split), text);
-        stream.finish(text);
-        ASSERT_EQ(text, expected) << testing::PrintToString(file) << " split at " << split;
     }
+    useLineEndVectors(LineEndVectors::Widest);
 }
 
 TEST_F(TextFiles, SaveWritesThePaneAndCrLfAndLoadGivesThePaneBack) {
