@@ -14,6 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "textfiles/PaneRules.h"
+
 namespace textfiles {
 namespace {
 
@@ -291,6 +293,7 @@ std::optional<QString> restoreOldText(const InterruptedRewrite& rewrite, const K
     if (!old) return systemReason(errno);
     struct stat facts {};
     if (::stat(rewrite.file.constData(), &facts) != 0) return systemReason(errno);
+    if (!S_ISREG(facts.st_mode)) return QString::fromUtf8(notARegularFile(facts.st_mode));
     if (const auto failure = rewriteInPlace(rewrite.file, *old, facts.st_size, keeping)) return failure;
     ::unlink(rewrite.note.c_str());
     ::unlink(rewrite.copy.c_str());

@@ -141,3 +141,17 @@ TEST_F(InPlaceRewrite, WithoutRoomForTheCopyTheFileStaysAsItWas) {
     EXPECT_TRUE(failure->startsWith(QStringLiteral("no se pudo guardar una copia del texto anterior"))) << failure->toStdString();
     EXPECT_EQ(read(file()), old);
 }
+
+// The old text goes back only into a regular file: what stands at the name now may be anything.
+TEST_F(InPlaceRewrite, TheOldTextGoesBackOnlyIntoAFile) {
+    makeOld("el texto de antes\r\n");
+    rewriteKilledAfter(RewriteStep::NewBytesWritten, "x");
+    const std::vector<InterruptedRewrite> found = interruptedRewrites(folders());
+    ASSERT_EQ(found.size(), 1u);
+    ASSERT_EQ(::unlink(file().c_str()), 0);
+    ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0);
+    const std::optional<QString> failure = restoreOldText(found[0], Keeping{folders()});
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(*failure, QStringLiteral("es una tubería con nombre, no un archivo"));
+    EXPECT_EQ(read(found[0].copy), "el texto de antes\r\n");
+}
