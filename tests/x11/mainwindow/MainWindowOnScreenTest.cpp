@@ -28,7 +28,9 @@ namespace {
 // manager holds active: that must be `window`.
 void typeThroughServer(QWidget& window, const QString& text, const QString& key = QStringLiteral("Return")) {
     const QString id = QString::number(window.winId());
-    ASSERT_TRUE(waitUntil([&] { return activeX11Window() == id; }))
+    // As a user waits to see the window take the keyboard: the window manager holds it active, and
+    // the X server has given it the focus (which Qt tells as the window's activation).
+    ASSERT_TRUE(waitUntil([&] { return activeX11Window() == id && window.isActiveWindow(); }))
         << window.metaObject()->className() << " is not active; the window manager holds "
         << activeX11Window().toStdString();
     if (!text.isEmpty()) {
