@@ -164,7 +164,9 @@ TEST(MessageBox, LongTextsWrapInsideABoxOnTheScreen) {
         EXPECT_TRUE(seen.available.contains(seen.geometry)) << seen.geometry.width() << "×" << seen.geometry.height();
         EXPECT_TRUE(seen.boxRect.contains(seen.labelGeometry));
         EXPECT_TRUE(seen.boxRect.contains(seen.buttonGeometry)) << "the button is in reach";
-        if (text.size() > 5000) EXPECT_NE(seen.shown, text) << "a text taller than the screen is shortened";
+        if (text.size() > 5000) {
+            EXPECT_NE(seen.shown, text) << "a text taller than the screen is shortened";
+        }
         if (seen.shown != text) {
             const qsizetype cut = seen.shown.indexOf(QChar(0x2026));
             ASSERT_GT(cut, 10) << "a shortened text keeps its beginning";

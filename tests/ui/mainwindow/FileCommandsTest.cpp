@@ -297,10 +297,17 @@ public:
     mutable int fetched = 0;
 
 protected:
-    QVariant retrieveData(const QString& kind, QMetaType) const override {
+    // As a platform's drop data answers: addresses as a list of URLs when a list is asked for.
+    QVariant retrieveData(const QString& kind, QMetaType type) const override {
         ++fetched;
-        for (const auto& [offeredKind, bytes] : offered_)
-            if (offeredKind == kind) return bytes;
+        for (const auto& [offeredKind, bytes] : offered_) {
+            if (offeredKind != kind) continue;
+            if (kind != QStringLiteral("text/uri-list") || type.id() != QMetaType::QVariantList) return bytes;
+            QVariantList addresses;
+            for (const QByteArray& line : bytes.split('\n'))
+                if (!line.trimmed().isEmpty()) addresses.append(QUrl::fromEncoded(line.trimmed()));
+            return addresses;
+        }
         return {};
     }
 
