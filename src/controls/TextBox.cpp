@@ -305,17 +305,26 @@ void TextBox::dropEvent(QDropEvent* event) {
     }
     const QTextCursor at = cursorForPosition(event->position().toPoint());
     const bool carriesAddresses = offered->hasUrls();
-    event->acceptProposedAction();
     // The text control keeps the drop caret it drew during the drag until it sees a drag leave.
     QDragLeaveEvent leave;
     QPlainTextEdit::dragLeaveEvent(&leave);
     if (!fromAnotherProgram) {
+        event->acceptProposedAction();
         emit FileDropped(file);
         return;
     }
     const QPointer<TextBox> alive(this);
     const DroppedData dropped = readDrop(clipboardReader(), carriesAddresses);
-    if (!alive || isReadOnly()) return;
+    if (!alive) return;
+    // The program that dragged hears whether the drop was taken: one that moves its data keeps it
+    // unless it arrived.
+    const bool taken =
+        !isReadOnly() && (dropped.kind == DroppedData::Kind::File || dropped.kind == DroppedData::Kind::Text);
+    if (taken)
+        event->acceptProposedAction();
+    else
+        event->ignore();
+    if (isReadOnly()) return;
     switch (dropped.kind) {
     case DroppedData::Kind::File:
         emit FileDropped(dropped.file);

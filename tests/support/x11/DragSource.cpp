@@ -78,6 +78,7 @@ void DragSource::readMessages() {
             accepted_ = (message->data.data32[1] & 1) != 0;
         } else if (message->type == c.atom("XdndFinished")) {
             finished_ = true;
+            taken_ = (message->data.data32[1] & 1) != 0;
         }
     }
 }

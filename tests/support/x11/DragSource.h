@@ -28,8 +28,9 @@ public:
     bool accepted() const { return accepted_; }
     // Drops where the drag is.
     void drop();
-    // Whether the window has told that the drop is over.
+    // Whether the window has told that the drop is over, and whether it took it then.
     bool finished();
+    bool taken() const { return taken_; }
 
     const SelectionOwner& owner() const { return owner_; }
 
@@ -43,4 +44,5 @@ private:
     bool answered_ = false;
     bool accepted_ = false;
     bool finished_ = false;
+    bool taken_ = false;
 };

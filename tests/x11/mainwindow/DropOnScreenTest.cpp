@@ -1,6 +1,7 @@
 // The main window on a real X server while another program drags its data onto a pane and drops it
 // there: a file loads and text goes in where it was dropped; a program that never sends what it
-// dropped does not hold the window, which goes on taking keys, and the drop ends in the "Error!" box.
+// dropped does not hold the window, which goes on taking keys, and the drop ends in the "Error!" box,
+// not taken (so that a program that moves what it drags keeps it).
 
 #include <gtest/gtest.h>
 
@@ -67,12 +68,14 @@ TEST_F(DropOnScreen, ADroppedFileLoadsAndDroppedTextGoesIn) {
     ASSERT_TRUE(dropOnto(fileManager, source));
     EXPECT_TRUE(waitUntil([&] { return source->text() == "uno\r\ndos"; })) << source->text();
     EXPECT_TRUE(waitUntil([&] { return fileManager.finished(); }));
+    EXPECT_TRUE(fileManager.taken());
 
     source->setText("");
     DragSource editor({{"UTF8_STRING", "texto suelto"}}, {});
     ASSERT_TRUE(dropOnto(editor, source));
     EXPECT_TRUE(waitUntil([&] { return source->text() == "texto suelto"; })) << source->text();
     EXPECT_TRUE(waitUntil([&] { return editor.finished(); }));
+    EXPECT_TRUE(editor.taken());
 }
 
 // The drop is read while the window runs on: the test types, as a user would, from a timer that
@@ -102,6 +105,7 @@ TEST_F(DropOnScreen, AProgramThatNeverSendsItsDropHoldsNeitherTheWindowNorThePan
     EXPECT_EQ(seen.title, QStringLiteral("Error!"));
     EXPECT_EQ(seen.text, QStringLiteral("El programa del que viene lo arrastrado no respondió; no se soltó nada."));
     EXPECT_TRUE(silent.finished());
+    EXPECT_FALSE(silent.taken()) << "a program that moves what it drags keeps it";
     EXPECT_EQ(source->text(), "abx");
     EXPECT_EQ(silent.owner().requests(), 1);
 }
