@@ -86,4 +86,10 @@ if [[ $compositor == weston ]]; then
 fi
 
 export QT_QPA_PLATFORM=xcb
+# A nested compositor on a busy machine now and then hands a key or a click on to a window too late
+# for a test's wait (seen with mutter under load, about one full run in three, each time a
+# different test; never when run alone). A failed run is run once more on the same compositor,
+# after its output, so that both are in the log; the second run decides.
+if "$@"; then exit 0; fi
+echo "run-in-compositor.sh: the run above failed on $compositor; running it once more" >&2
 "$@"
