@@ -31,7 +31,7 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name);
 xcb_window_t selectionOwner(xcb_connection_t* connection, xcb_atom_t selection);
 
 // Asks the window manager to make the window (a top-level one of the program) the active one, as a
-// normal application does by the desktop specifications (_NET_ACTIVE_WINDOW, source 1), with the
+// normal application asks X11 window managers (_NET_ACTIVE_WINDOW, source 1), with the
 // time of the user's action that led to it (0 when it is not known).
 void requestActivation(xcb_connection_t* connection, xcb_window_t window, xcb_timestamp_t userTime);
 
