@@ -1,7 +1,6 @@
 #include "controls/DropReading.h"
 
 #include <QEventLoop>
-#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -12,9 +11,6 @@ namespace controls {
 namespace {
 
 const QString UriList = QStringLiteral("text/uri-list");
-// The text formats asked for, in this order: UTF-8 ones first, then Latin-1.
-const QStringList TextFormats = {QStringLiteral("UTF8_STRING"), QStringLiteral("text/plain;charset=utf-8"),
-                                 QStringLiteral("text/plain"), QStringLiteral("STRING")};
 
 const QString NoAnswerText = QStringLiteral("El programa del que viene lo arrastrado no respondió; no se soltó nada.");
 const QString BusyText = QStringLiteral("Todavía se está leyendo el portapapeles; no se soltó nada.");
@@ -29,9 +25,25 @@ QList<QUrl> addressesOf(const QByteArray& list) {
     return addresses;
 }
 
-QString textOf(const QString& format, QByteArray bytes) {
-    if (bytes.endsWith('\0')) bytes.chop(1);
-    return format == QStringLiteral("STRING") ? QString::fromLatin1(bytes) : QString::fromUtf8(bytes);
+// Asks the reader and runs the program's events until the answer is in. Nothing when the reader
+// was busy (`busy` says so) or the program ended the wait (the answer then finds no loop to end).
+std::optional<clipboard::Answer> askAndWait(clipboard::ClipboardReader& reader, const clipboard::Request& request,
+                                            bool& busy) {
+    struct Waiting {
+        std::optional<clipboard::Answer> answer;
+        QEventLoop* loop = nullptr;
+    };
+    const auto waiting = std::make_shared<Waiting>();
+    QEventLoop loop;
+    waiting->loop = &loop;
+    busy = !reader.ask(request, nullptr, [waiting](const clipboard::Answer& answer) {
+        waiting->answer = answer;
+        if (waiting->loop) waiting->loop->quit();
+    });
+    if (busy) return std::nullopt;
+    if (!waiting->answer) loop.exec();
+    waiting->loop = nullptr;
+    return waiting->answer;
 }
 
 }  // namespace
@@ -44,38 +56,28 @@ QByteArray firstLocalFile(const QList<QUrl>& addresses) {
     return host.isEmpty() || host == QStringLiteral("localhost") ? path : "//" + host.toUtf8() + path;
 }
 
+// The addresses first, when the drag carries them; its text, when they name no local file.
 DroppedData readDrop(clipboard::ClipboardReader& reader, bool carriesAddresses) {
     clipboard::Request request;
     request.mode = clipboard::Mode::Drop;
-    request.what = clipboard::Request::What::Formats;
-    request.named = carriesAddresses ? QStringList{UriList} + TextFormats : TextFormats;
-    // The answer may come after this function has returned (the program ended the wait): it then
-    // finds no loop to end.
-    struct Waiting {
-        std::optional<clipboard::Answer> answer;
-        QEventLoop* loop = nullptr;
-    };
-    const auto waiting = std::make_shared<Waiting>();
-    QEventLoop loop;
-    waiting->loop = &loop;
-    const bool asked = reader.ask(request, nullptr, [waiting](const clipboard::Answer& answer) {
-        waiting->answer = answer;
-        if (waiting->loop) waiting->loop->quit();
-    });
-    if (!asked) return {DroppedData::Kind::Busy, {}, {}};
-    if (!waiting->answer) loop.exec();
-    waiting->loop = nullptr;
-    if (!waiting->answer) return {};
-    if (waiting->answer->timedOut) return {DroppedData::Kind::NoAnswer, {}, {}};
-    for (const auto& [format, bytes] : waiting->answer->formats) {
-        if (format == UriList) {
+    bool busy = false;
+    if (carriesAddresses) {
+        request.what = clipboard::Request::What::Formats;
+        request.named = {UriList};
+        const std::optional<clipboard::Answer> answer = askAndWait(reader, request, busy);
+        if (!answer) return {busy ? DroppedData::Kind::Busy : DroppedData::Kind::Nothing, {}, {}};
+        if (answer->timedOut) return {DroppedData::Kind::NoAnswer, {}, {}};
+        for (const auto& [format, bytes] : answer->formats)
             if (QByteArray file = firstLocalFile(addressesOf(bytes)); !file.isEmpty())
                 return {DroppedData::Kind::File, file, {}};
-            continue;
-        }
-        return {DroppedData::Kind::Text, {}, textOf(format, bytes)};
     }
-    return {};
+    request.what = clipboard::Request::What::Text;
+    request.named.clear();
+    const std::optional<clipboard::Answer> answer = askAndWait(reader, request, busy);
+    if (!answer) return {busy ? DroppedData::Kind::Busy : DroppedData::Kind::Nothing, {}, {}};
+    if (answer->timedOut) return {DroppedData::Kind::NoAnswer, {}, {}};
+    if (!answer->text) return {};
+    return {DroppedData::Kind::Text, {}, *answer->text};
 }
 
 void tellNoDropAnswer(QWidget* parent) { informationBox(parent, NoAnswerText, ErrorTitle); }

@@ -30,8 +30,8 @@ struct DroppedData {
     QString text;
 };
 
-// Reads the dropped data: the addresses, when `carriesAddresses`, and its text. Runs the program's
-// events meanwhile and returns once the answer is in.
+// Reads the dropped data: the addresses, when `carriesAddresses`, else (or when they name no local
+// file) its text. Runs the program's events meanwhile and returns once the answer is in.
 DroppedData readDrop(clipboard::ClipboardReader& reader, bool carriesAddresses);
 
 // The name of the first local file among `addresses`, as its address's bytes (a name that is not

@@ -213,8 +213,6 @@ std::optional<QString> rewriteOpen(int descriptor, const QByteArray& name, const
     return failure;
 }
 
-bool endsWith(std::string_view name, std::string_view suffix) { return name.ends_with(suffix); }
-
 // Whether the file `name` is `copy` (the same bytes).
 bool sameBytes(const std::optional<std::string>& file, const std::optional<std::string>& copy) {
     return file && copy && *file == *copy;
@@ -253,7 +251,7 @@ std::vector<InterruptedRewrite> interruptedRewrites(const std::vector<std::strin
         std::vector<std::string> copies;
         while (const dirent* entry = ::readdir(listing)) {
             const std::string_view name(entry->d_name);
-            if (name.starts_with(Prefix) && endsWith(name, CopySuffix)) copies.emplace_back(name);
+            if (name.starts_with(Prefix) && name.ends_with(CopySuffix)) copies.emplace_back(name);
         }
         ::closedir(listing);
         for (const std::string& copyName : copies) {
