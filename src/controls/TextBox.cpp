@@ -19,10 +19,13 @@
 #include <cstddef>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "codepage/CodePage.h"
+#include "controls/ChangedParts.h"
 #include "controls/ClipboardPaste.h"
 #include "controls/DropReading.h"
+#include "platform/Accessibility.h"
 #include "platform/WindowLook.h"
 
 namespace controls {
@@ -53,6 +56,13 @@ std::optional<clipboard::Mode> systemClipboardOf(const QMimeData* source) {
     return std::nullopt;
 }
 
+// The byte position of a place in the shown text.
+int shownToByte(const QString& text, int shownPos) {
+    int bytes = 0;
+    for (qsizetype i = 0; i < shownPos && i < text.size(); ++i) bytes += codepage::bytesOfShown(text[i]);
+    return bytes;
+}
+
 }  // namespace
 
 TextBox::TextBox(QWidget* parent, clipboard::ClipboardReader* clipboard) : QPlainTextEdit(parent), clipboard_(clipboard) {
@@ -81,21 +91,50 @@ void TextBox::setText(std::string_view bytes) {
     if (maxLength_ > 0 && bytes.size() > static_cast<std::size_t>(maxLength_))
         bytes = bytes.substr(0, static_cast<std::size_t>(maxLength_));
     if (bytes == bytes_) return;
-    {
-        // A set text is no edit of the user's: it leaves nothing to undo, and no earlier text is
-        // kept for an undo (switching the history off and on empties it).
-        settingText_ = true;
-        document()->setUndoRedoEnabled(false);
-        QTextCursor cursor(document());
-        cursor.select(QTextCursor::Document);
-        cursor.insertText(codepage::toPaneDisplay(bytes));
-        document()->setUndoRedoEnabled(true);
-        settingText_ = false;
-    }
+    replaceShown(0, static_cast<int>(bytes_.size()), bytes);
     // A set text puts the caret at the start, as a new text box would.
     QTextCursor caret(document());
     setTextCursor(caret);
     syncFromDocument();
+}
+
+void TextBox::updateText(std::string_view bytes) {
+    if (maxLength_ > 0 && bytes.size() > static_cast<std::size_t>(maxLength_))
+        bytes = bytes.substr(0, static_cast<std::size_t>(maxLength_));
+    const std::vector<ChangedPart> parts = changedParts(bytes_, bytes);
+    if (parts.empty()) return;
+    // The caret and the anchor of the selection keep their places in the text; the last part is
+    // replaced first, so that the places of the ones before it still hold.
+    const QString before = shown();
+    auto caret = static_cast<std::size_t>(shownToByte(before, textCursor().position()));
+    auto anchor = static_cast<std::size_t>(shownToByte(before, textCursor().anchor()));
+    const platform::QuietCaret quiet(*this);
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
+        replaceShown(static_cast<int>(part->from), static_cast<int>(part->to), part->bytes);
+        caret = placeAfter(caret, *part);
+        anchor = placeAfter(anchor, *part);
+    }
+    syncFromDocument();
+    QTextCursor cursor = textCursor();
+    const int shownAnchor = byteToShown(static_cast<int>(anchor)), shownCaret = byteToShown(static_cast<int>(caret));
+    if (cursor.anchor() == shownAnchor && cursor.position() == shownCaret) return;
+    cursor.setPosition(shownAnchor);
+    cursor.setPosition(shownCaret, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+// Replaces the bytes from `fromByte` to `toByte` with `bytes`. A set text is no edit of the user's:
+// it leaves nothing to undo, and no earlier text is kept for an undo (switching the history off
+// and on empties it).
+void TextBox::replaceShown(int fromByte, int toByte, std::string_view bytes) {
+    settingText_ = true;
+    document()->setUndoRedoEnabled(false);
+    QTextCursor cursor(document());
+    cursor.setPosition(byteToShown(fromByte));
+    cursor.setPosition(byteToShown(toByte), QTextCursor::KeepAnchor);
+    cursor.insertText(codepage::toPaneDisplay(bytes));
+    document()->setUndoRedoEnabled(true);
+    settingText_ = false;
 }
 
 int TextBox::byteToShown(int bytePos) const {
@@ -107,12 +146,6 @@ int TextBox::byteToShown(int bytePos) const {
         bytes += width;
     }
     return static_cast<int>(text.size());
-}
-
-static int shownToByte(const QString& text, int shownPos) {
-    int bytes = 0;
-    for (qsizetype i = 0; i < shownPos && i < text.size(); ++i) bytes += codepage::bytesOfShown(text[i]);
-    return bytes;
 }
 
 int TextBox::selStart() const { return shownToByte(shown(), textCursor().selectionStart()); }
@@ -220,6 +253,11 @@ int TextBox::characterCode(const QKeyEvent* event) {
     const char32_t ch = text.toUcs4().value(0);
     if (ch < 0x20 || ch == 0x7F) return static_cast<int>(ch);
     return codepage::typedByte(ch);
+}
+
+void TextBox::setLocked(bool locked) {
+    setReadOnly(locked);  // which leaves only the mouse to select
+    if (locked) setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 void TextBox::typeCharacter(int code) {

@@ -61,8 +61,15 @@ public:
     // "Error!" box says so.
     void pasteFromClipboard(clipboard::Mode mode, WithoutText withoutText);
 
+    // A locked box takes no input but keeps its caret: the arrows, Home, End, the Page keys and
+    // Ctrl+Home/End move it, Shift selects, and a screen reader follows it line by line.
     bool locked() const { return isReadOnly(); }
-    void setLocked(bool locked) { setReadOnly(locked); }
+    void setLocked(bool locked);
+
+    // Puts `bytes` in place of only the part of the text that differs from them, so that the caret
+    // and the selection stay on the text around them and assistive tools are told of the changed
+    // part alone. For a text that a timer keeps up to date while the user reads it.
+    void updateText(std::string_view bytes);
 
     // The character code a key produces (Ctrl+letter 1-26, Enter 13, Backspace 8, Esc 27, a
     // printable key its code-page byte or '?'), or -1 for keys that produce none.
@@ -83,6 +90,7 @@ protected:
 
 private:
     void syncFromDocument();
+    void replaceShown(int fromByte, int toByte, std::string_view bytes);
     void insertBytes(std::string_view bytes);
     std::string fitting(std::string_view bytes) const;
     std::string pastedBytes(const QString& text) const;

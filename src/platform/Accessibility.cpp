@@ -2,14 +2,20 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLatin1String>
 #include <QList>
+#include <QStringList>
 #include <QWidget>
+#include <QtGlobal>
 
 namespace platform {
 namespace {
 
 const char* const DecorativeProperty = "velnoraDecorative";
+const char* const CaptionHeardInsideProperty = "velnoraCaptionHeardInside";
+const char* const DescribesWindowProperty = "velnoraDescribesWindow";
 
 bool isDecorative(const QAccessibleInterface* child) {
     return child->object() && child->object()->property(DecorativeProperty).toBool();
@@ -44,21 +50,73 @@ private:
     }
 };
 
+// A frame heard as a grouping without a name.
+class UnnamedGroup : public QAccessibleWidget {
+public:
+    explicit UnnamedGroup(QWidget* frame) : QAccessibleWidget(frame, QAccessible::Grouping) {}
+
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? QString() : QAccessibleWidget::text(kind);
+    }
+};
+
+// A label that says its text and that it describes its window.
+class DescribingLabel : public QAccessibleWidget {
+public:
+    explicit DescribingLabel(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) return static_cast<const QLabel*>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
+        auto found = QAccessibleWidget::relations(match);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        constexpr QAccessible::Relation describes = QAccessible::DescriptionFor;
+#else
+        constexpr QAccessible::Relation describes = QAccessible::Label;  // the nearest that Qt has
+#endif
+        if (match & describes) found.append({QAccessible::queryAccessibleInterface(widget()->window()), describes});
+        return found;
+    }
+};
+
+// The widget whose caret moves are kept quiet, and the handler of accessibility events that was
+// in place before (Qt's own when null).
+QObject* quietCaretOf = nullptr;
+QAccessible::UpdateHandler handlerBefore = nullptr;
+
+// Passes every event but the quiet caret's moves on to the handler before it.
+void withoutQuietCaretMoves(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::TextCaretMoved && event->object() == quietCaretOf) return;
+    QAccessible::installUpdateHandler(handlerBefore);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(withoutQuietCaretMoves);
+}
+
+bool hasFlag(QObject* object, const char* property) { return object->property(property).toBool(); }
+
 // Stands in for Qt's own object of a dialog (role Dialog) and of a plain widget (role Client), the
-// classes that hold the decorative pictures; any other class keeps Qt's.
-QAccessibleInterface* withoutDecorations(const QString& className, QObject* object) {
+// classes that hold the decorative pictures, of the frames and of the labels marked above; any
+// other class keeps Qt's.
+QAccessibleInterface* programsOwn(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) return nullptr;
     if (className == QLatin1String("QDialog")) return new WithoutDecorations(widget, QAccessible::Dialog);
     if (className == QLatin1String("QWidget")) return new WithoutDecorations(widget, QAccessible::Client);
+    if (className == QLatin1String("QGroupBox") && hasFlag(object, CaptionHeardInsideProperty))
+        return new UnnamedGroup(widget);
+    if (className == QLatin1String("QLabel") && hasFlag(object, DescribesWindowProperty))
+        return new DescribingLabel(static_cast<QLabel*>(widget));
     return nullptr;
 }
 
 }  // namespace
 
-void hideDecorations() {
+void installAccessibleObjects() {
     static const bool installed = [] {
-        QAccessible::installFactory(withoutDecorations);
+        QAccessible::installFactory(programsOwn);
         return true;
     }();
     Q_UNUSED(installed);
@@ -79,5 +137,27 @@ QString withoutAccessKeyMarkers(const QString& caption) {
 }
 
 void setDecorative(QWidget& picture) { picture.setProperty(DecorativeProperty, true); }
+
+// An inner one (a box updated while another is) quiets its own widget until it ends.
+QuietCaret::QuietCaret(QWidget& widget) : outer_(quietCaretOf) {
+    quietCaretOf = &widget;
+    if (!outer_) handlerBefore = QAccessible::installUpdateHandler(withoutQuietCaretMoves);
+}
+
+QuietCaret::~QuietCaret() {
+    quietCaretOf = outer_;
+    if (!outer_) QAccessible::installUpdateHandler(handlerBefore);
+}
+
+void setCaptionHeardInside(QGroupBox& frame) { frame.setProperty(CaptionHeardInsideProperty, true); }
+
+void describeWindowBy(QWidget& window, std::initializer_list<QLabel*> labels) {
+    QStringList texts;
+    for (QLabel* label : labels) {
+        label->setProperty(DescribesWindowProperty, true);
+        if (!label->text().isEmpty()) texts << label->text();
+    }
+    window.setAccessibleDescription(texts.join(u'\n'));
+}
 
 }  // namespace platform

@@ -1,9 +1,14 @@
 #pragma once
-// What screen readers hear of the windows: caption texts without their access-key markers, and
-// decorative pictures left out of the accessibility tree.
+// What screen readers hear of the windows: caption texts without their access-key markers,
+// decorative pictures left out of the accessibility tree, frames that leave their caption to the
+// control inside them, and windows described by their heading labels.
 
 #include <QString>
+#include <initializer_list>
 
+class QGroupBox;
+class QLabel;
+class QObject;
 class QWidget;
 
 namespace platform {
@@ -11,13 +16,39 @@ namespace platform {
 // The caption as it is read: "&C&ortar" gives "Cortar"; "&&" stays one "&".
 QString withoutAccessKeyMarkers(const QString& caption);
 
-// Lets dialogs and plain widgets list their children without the decorative ones. Called once at
-// start, before the first window: Qt may make a window's accessible object as early as its title
-// is set, and keeps it from then on.
-void hideDecorations();
+// Puts the program's own accessible objects in place of Qt's: dialogs and plain widgets that list
+// their children without the decorative ones, and the frames and labels marked below. Called once
+// at start, before the first window: Qt may make a window's accessible object as early as its
+// title is set, and keeps it from then on.
+void installAccessibleObjects();
 
 // Leaves a picture that only decorates out of the tree that assistive tools see: its dialog or
 // plain parent widget does not list it among its children.
 void setDecorative(QWidget& picture);
+
+// A frame whose caption is heard from the control inside it (by that control's name and
+// description): the frame is a grouping without a name, so that entering the control does not say
+// the caption again. Called before the frame's accessible object is first asked for.
+void setCaptionHeardInside(QGroupBox& frame);
+
+// While it lives, assistive tools are not told of caret moves in `widget`: for a text that the
+// program updates under the user's caret, which stays on the same place of the text although its
+// offset changes. A screen reader would take such a move for the user's and read the line again.
+class QuietCaret {
+public:
+    explicit QuietCaret(QWidget& widget);
+    ~QuietCaret();
+    QuietCaret(const QuietCaret&) = delete;
+    QuietCaret& operator=(const QuietCaret&) = delete;
+
+private:
+    QObject* outer_;
+};
+
+// Gives `window` the texts of `labels`, one per line, as its description, which a screen reader
+// says with the window's name when it opens; the labels stay readable one by one, marked as
+// describing the window, so that they are not read out a second time as loose text. Called again
+// when a label's text changes; before the labels' accessible objects are first asked for.
+void describeWindowBy(QWidget& window, std::initializer_list<QLabel*> labels);
 
 }  // namespace platform

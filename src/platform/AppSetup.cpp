@@ -82,7 +82,7 @@ void keepNoSettingsFiles() {
 
 void configureApplication(QApplication& app) {
     keepNoSettingsFiles();
-    platform::hideDecorations();
+    platform::installAccessibleObjects();
 
     auto* translator = new QTranslator(&app);
     if (translator->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -11,9 +11,12 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <cstddef>
 #include <string>
 #include <vector>
 
+#include "codepage/CodePage.h"
+#include "controls/ChangedParts.h"
 #include "controls/TextBox.h"
 #include "support/FakeClipboardReader.h"
 #include "support/KeyInput.h"
@@ -255,6 +258,112 @@ TEST(TextBox, LockedBoxTakesNoInputButCanBeSetAndCopied) {
     box.selectAll();
     box.copy();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("fijo"));
+}
+
+// A locked box is read with the keyboard as an unlocked one is: the caret keys move the caret, Shift
+// selects, and nothing is typed.
+TEST(TextBox, ALockedBoxKeepsItsCaretForReading) {
+    controls::TextBox box;
+    box.setLocked(true);
+    box.resize(300, 200);
+    const std::string report = "Nombre de PC        : vm\r\nNombre Usuario      : ana\r\nCarpeta TMP         : /tmp";
+    box.setText(report);
+    const int secondLine = static_cast<int>(report.find("Nombre Usuario")),
+              thirdLine = static_cast<int>(report.find("Carpeta")), end = static_cast<int>(report.size());
+    struct Step {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int selStart, selLength;
+    };
+    const Step steps[] = {
+        {Qt::Key_Down, Qt::NoModifier, secondLine, 0},
+        {Qt::Key_End, Qt::NoModifier, thirdLine - 2, 0},
+        {Qt::Key_Home, Qt::NoModifier, secondLine, 0},
+        {Qt::Key_Down, Qt::ShiftModifier, secondLine, thirdLine - secondLine},
+        {Qt::Key_Right, Qt::NoModifier, thirdLine, 0},
+        {Qt::Key_End, Qt::ControlModifier, end, 0},
+        {Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier, 0, end},
+        {Qt::Key_PageDown, Qt::NoModifier, thirdLine, 0},
+        {Qt::Key_PageUp, Qt::NoModifier, 0, 0},
+    };
+    for (const Step& step : steps) {
+        QTest::keyClick(&box, static_cast<Qt::Key>(step.key), step.modifiers);
+        EXPECT_EQ(box.selStart(), step.selStart) << "key " << step.key;
+        EXPECT_EQ(box.selLength(), step.selLength) << "key " << step.key;
+    }
+    typeText(&box, QStringLiteral("x"));
+    QTest::keyClick(&box, Qt::Key_Delete);
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(box.text().size(), static_cast<std::size_t>(end));
+}
+
+// Only what differs is replaced, line by line: the caret and the selection stay on the same place
+// of the text, before, inside and after the changed parts.
+TEST(TextBox, AnUpdatedTextLeavesTheCaretWhereTheUserPutIt) {
+    struct Case {
+        const char* what;
+        std::string before, after;
+        int selStart, selLength;  // in `before`
+        int keptStart, keptLength;  // in `after`
+    };
+    const std::string panel = "Libre : 91%\r\nDisp. : 21,47 GB\r\nEncendida : 176,88 Minutos";
+    const Case cases[] = {
+        {"caret on a line after a shorter one", panel, "Libre : 9%\r\nDisp. : 21,5 GB\r\nEncendida : 176,9 Minutos",
+         42, 0, 40, 0},
+        {"caret just before a changed part", panel, "Libre : 92%\r\nDisp. : 21,47 GB\r\nEncendida : 176,88 Minutos",
+         9, 0, 9, 0},
+        {"caret inside a changed number goes to its start", panel,
+         "Libre : 91%\r\nDisp. : 21,8 GB\r\nEncendida : 176,88 Minutos", 25, 0, 24, 0},
+        {"a selection over changed lines keeps its ends", panel,
+         "Libre : 100%\r\nDisp. : 21,47 GB\r\nEncendida : 1,5 Minutos", 13, 29, 14, 29},
+        {"more lines: the shared start and end", "uno\r\ndos", "uno\r\nmedio\r\ndos", 7, 0, 14, 0},
+        {"a line break is not split", "a\r\nb", "a\r\r\nb", 3, 0, 4, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        controls::TextBox box;
+        box.setLocked(true);
+        box.setText(c.before);
+        box.setSelStart(c.selStart);
+        box.setSelLength(c.selLength);
+        QSignalSpy changes(&box, &controls::TextBox::Change);
+        box.updateText(c.after);
+        EXPECT_EQ(box.text(), c.after);
+        EXPECT_EQ(box.document()->toRawText(), codepage::toPaneDisplay(c.after));
+        EXPECT_EQ(box.selStart(), c.keptStart);
+        EXPECT_EQ(box.selLength(), c.keptLength);
+        EXPECT_EQ(changes.count(), 1);
+        EXPECT_FALSE(box.document()->isUndoAvailable());
+        box.updateText(c.after);
+        EXPECT_EQ(changes.count(), 1);  // the same text changes nothing
+    }
+}
+
+TEST(TextBox, ChangedPartsAreTheChangedLinesOwnMiddles) {
+    using controls::ChangedPart;
+    struct Case {
+        const char* before;
+        const char* after;
+        std::vector<ChangedPart> parts;
+    };
+    const Case cases[] = {
+        {"igual", "igual", {}},
+        {"91%\r\n21,47 GB\r\n176,88", "92%\r\n21,5 GB\r\n176,88", {{1, 2, "2"}, {8, 10, "5"}}},
+        {"", "nuevo", {{0, 0, "nuevo"}}},
+        {"a\r\nb", "a\r\nb\r\nc", {{4, 4, "\r\nc"}}},
+        {"x\r\ny", "x\r\r\ny", {{1, 1, "\r"}}},
+        {"a\r\n", "a\n", {{1, 3, "\n"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        const std::vector<ChangedPart> parts = controls::changedParts(c.before, c.after);
+        ASSERT_EQ(parts.size(), c.parts.size());
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_EQ(parts[i].from, c.parts[i].from);
+            EXPECT_EQ(parts[i].to, c.parts[i].to);
+            EXPECT_EQ(parts[i].bytes, c.parts[i].bytes);
+        }
+    }
 }
 
 // A paste whose answer comes after its box has gone does nothing, and the next paste is asked; a

@@ -1,0 +1,76 @@
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QMainWindow>
+#include <QWidget>
+
+#include "platform/Accessibility.h"
+#include "platform/Announcement.h"
+
+// Qt before 6.8 has no announcements: the message goes out as a notification of the window.
+namespace platform {
+
+// The hidden object that carries a message. It has no size and takes neither the mouse nor the
+// focus; screen readers see a notification named with the message.
+class Notice : public QWidget {
+    Q_OBJECT
+public:
+    explicit Notice(QWidget* parent) : QWidget(parent) {
+        setGeometry(0, 0, 0, 0);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+        setDecorative(*this);  // left out of the window's children: only its appearance is heard
+    }
+};
+
+namespace {
+
+class AccessibleNotice : public QAccessibleWidget {
+public:
+    explicit AccessibleNotice(QWidget* notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? widget()->accessibleName() : QString();
+    }
+
+    // It belongs to the program rather than to a window, so that a screen reader says the message
+    // alone, without the window's name and description before it.
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
+};
+
+QAccessibleInterface* noticeFactory(const QString&, QObject* object) {
+    auto* notice = qobject_cast<Notice*>(object);
+    return notice ? new AccessibleNotice(notice) : nullptr;
+}
+
+// The window's notice, made with its first message, in the window's client area.
+Notice& noticeOf(QWidget& window) {
+    static const bool installed = [] {
+        QAccessible::installFactory(noticeFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    QWidget* host = &window;
+    if (auto* main = qobject_cast<QMainWindow*>(&window); main && main->centralWidget()) host = main->centralWidget();
+    if (auto* notice = host->findChild<Notice*>(QString(), Qt::FindDirectChildrenOnly)) return *notice;
+    return *new Notice(host);
+}
+
+}  // namespace
+
+void announceToScreenReader(QWidget& source, const QString& message) {
+    Notice& notice = noticeOf(*source.window());
+    notice.hide();
+    notice.setAccessibleName(message);
+    notice.show();
+}
+
+void describeChange(QWidget& control, const QString& description) {
+    control.setAccessibleDescription(description);
+    if (control.hasFocus() && !description.isEmpty()) announce(control, description);
+}
+
+}  // namespace platform
+
+#include "AnnouncementByNotice.moc"
