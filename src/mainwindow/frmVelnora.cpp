@@ -25,7 +25,9 @@
 #include "controls/MessageBox.h"
 #include "controls/TextBox.h"
 #include "mainwindow/PaneClipboard.h"
+#include "mainwindow/SpokenCount.h"
 #include "platform/Accessibility.h"
+#include "platform/Announcement.h"
 #include "platform/ButtonKeys.h"
 #include "platform/Centring.h"
 #include "platform/Cursors.h"
@@ -44,22 +46,30 @@ namespace {
 const QString WindowCaption = QStringLiteral("Velnora");
 const QString OrigenCaption = QStringLiteral("Texto Original");
 const QString ResultadoCaption = QStringLiteral("Texto Encriptado");
-const QString OrigenCounterPrefix = QStringLiteral("Texto Original  -  Cantidad Caracteres: ");
-const QString ResultadoCounterPrefix = QStringLiteral("Texto Encriptado  -  Cantidad Caracteres: ");
-const QString CounterSuffix = QStringLiteral("   (ENTER equivale a 2 caracteres).");
+// Between a pane's name and its count in the counter caption.
+const QString CounterSeparator = QStringLiteral("  -  ");
 
 const QString LimitText = QStringLiteral("Has llegado a 7,000 caracteres y es lo máximo que se puede.");
 const QString EmptyOrigenText = QStringLiteral("La casilla de Texto Original no puede estar en blanco");
 const QString EmptyResultadoText = QStringLiteral("La casilla de Texto Encriptado no puede estar en blanco");
 const QString ExitText = QStringLiteral("¿Seguro que desea salir?");
 const QString ExitTitle = QStringLiteral("Confirmar");
+// What a screen reader says after Limpiar, which empties both panes.
+const QString ClearedText = QStringLiteral("Las casillas de Texto Original y Texto Encriptado quedaron en blanco.");
 
 // What screen readers say for the frames that have no caption.
 const QString StripPrefix = QStringLiteral("Portapapeles del ");
 const QString ButtonRowName = QStringLiteral("Acciones");
 
-QGroupBox* makeFrame(QWidget* container, const char* name, const QString& caption, QRect twipsRect) {
-    auto* frame = new QGroupBox(caption, container);
+enum class Caption { HeardInFrame, HeardInside };
+
+// A frame whose caption a screen reader hears from it, or (a pane's frame) from the pane inside,
+// which says its name and count itself.
+QGroupBox* makeFrame(QWidget* container, const char* name, const QString& caption, QRect twipsRect,
+                     Caption heard = Caption::HeardInFrame) {
+    auto* frame = new QGroupBox(container);
+    if (heard == Caption::HeardInside) platform::setCaptionHeardInside(*frame);
+    frame->setTitle(caption);
     frame->setObjectName(QLatin1String(name));
     frame->setGeometry(twipsRect);
     return frame;
@@ -90,18 +100,17 @@ controls::TextBox* makePane(QGroupBox* frame, const char* name, QRect twipsRect,
     return pane;
 }
 
-// The caption and save item that follow a pane's text. The pane's accessible description carries
-// the caption too, so a screen reader hears the count from the pane itself.
-void showCount(QGroupBox& frame, QAction& saveItem, controls::TextBox& pane, const QString& prefix,
+// The caption and save item that follow a pane's text; the pane's spoken count follows too.
+void showCount(QGroupBox& frame, QAction& saveItem, controls::TextBox& pane, SpokenCount& spoken,
                const QString& designCaption) {
-    frame.setTitle(prefix + QString::number(pane.text().size()) + CounterSuffix);
+    frame.setTitle(designCaption + CounterSeparator + SpokenCount::description(pane.text().size()));
     if (!pane.text().empty()) {
         saveItem.setEnabled(true);
     } else {
         saveItem.setEnabled(false);
         frame.setTitle(designCaption);
     }
-    pane.setAccessibleDescription(frame.title());
+    spoken.changed();
 }
 
 }  // namespace
@@ -139,10 +148,13 @@ frmVelnora::frmVelnora(MainWindowContext context, QWidget* parent)
 }
 
 void frmVelnora::createPanes() {
-    fraOrigen = makeFrame(Frame1, "fraOrigen", OrigenCaption, twipsRect(120, 120, 6135, 2535));
+    fraOrigen = makeFrame(Frame1, "fraOrigen", OrigenCaption, twipsRect(120, 120, 6135, 2535), Caption::HeardInside);
     txtOrigen = makePane(fraOrigen, "txtOrigen", twipsRect(120, 240, 5895, 2295), context_.clipboard);
-    fraResultado = makeFrame(Frame1, "fraResultado", ResultadoCaption, twipsRect(120, 3360, 6135, 2055));
+    origenCount_ = new SpokenCount(*txtOrigen);
+    fraResultado =
+        makeFrame(Frame1, "fraResultado", ResultadoCaption, twipsRect(120, 3360, 6135, 2055), Caption::HeardInside);
     txtResultado = makePane(fraResultado, "txtResultado", twipsRect(120, 240, 5895, 1815), context_.clipboard);
+    resultadoCount_ = new SpokenCount(*txtResultado);
 }
 
 void frmVelnora::createClipboardStrips() {
@@ -293,11 +305,11 @@ bool frmVelnora::event(QEvent* event) {
 }
 
 void frmVelnora::txtOrigen_Change() {
-    showCount(*fraOrigen, *mnuGuardaOriginal, *txtOrigen, OrigenCounterPrefix, OrigenCaption);
+    showCount(*fraOrigen, *mnuGuardaOriginal, *txtOrigen, *origenCount_, OrigenCaption);
 }
 
 void frmVelnora::txtResultado_Change() {
-    showCount(*fraResultado, *mnuGuardarEncriptado, *txtResultado, ResultadoCounterPrefix, ResultadoCaption);
+    showCount(*fraResultado, *mnuGuardarEncriptado, *txtResultado, *resultadoCount_, ResultadoCaption);
 }
 
 void frmVelnora::pane_KeyPress(controls::TextBox* pane, int& keyAscii) {
@@ -311,7 +323,8 @@ void frmVelnora::pane_KeyPress(controls::TextBox* pane, int& keyAscii) {
 void frmVelnora::cmdEncriptar_Click() { cipherFrom(*txtOrigen, EmptyOrigenText, true); }
 void frmVelnora::cmdDesencriptar_Click() { cipherFrom(*txtResultado, EmptyResultadoText, false); }
 
-// An empty pane is refused with its message and gets the focus; a single space is text.
+// An empty pane is refused with its message and gets the focus; a single space is text. A screen
+// reader then hears the written pane's new counter caption, as the eye sees the other pane change.
 void frmVelnora::cipherFrom(controls::TextBox& pane, const QString& emptyMessage, bool encrypt) {
     if (pane.text().empty()) {
         controls::informationBox(this, emptyMessage, controls::ErrorTitle);
@@ -319,11 +332,13 @@ void frmVelnora::cipherFrom(controls::TextBox& pane, const QString& emptyMessage
         return;
     }
     CipherText(pane.text(), encrypt);
+    platform::announce(encrypt ? *cmdEncriptar : *cmdDesencriptar, (encrypt ? fraResultado : fraOrigen)->title());
 }
 
 void frmVelnora::cmdLimpiar_Click() {
     txtOrigen->setText("");
     txtResultado->setText("");
+    platform::announce(*cmdLimpiar, ClearedText);
 }
 
 // The written pane is emptied before it is filled, so its Change handling runs for both steps.

@@ -32,6 +32,8 @@ class TextBox;
 
 namespace mainwindow {
 
+class SpokenCount;
+
 // What the window reaches outside the program through; tests replace each part.
 struct MainWindowContext {
     // The facts that decide where the Save dialogs open; this user's folders when empty.
@@ -109,6 +111,10 @@ private:
     QAction* mnuSalir = nullptr;
     QMenu* mnuAyuda = nullptr;
     QAction* mnuAcerca = nullptr;
+
+    // What a screen reader hears of each pane's count.
+    SpokenCount* origenCount_ = nullptr;
+    SpokenCount* resultadoCount_ = nullptr;
 
     void createPanes();
     void createClipboardStrips();

@@ -10,12 +10,17 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdlib>
+#include <tuple>
 #include <vector>
 
 #include "cipher/TextCipher.h"
+#include "controls/ButtonTexts.h"
+#include "mainwindow/SpokenCount.h"
 #include "mainwindow/frmVelnora.h"
 #include "support/AccessibleTree.h"
+#include "support/HeardAnnouncements.h"
 #include "support/KeyInput.h"
+#include "support/ModalScript.h"
 #include "support/mainwindow/MainWindowFixture.h"
 
 namespace {
@@ -72,15 +77,96 @@ TEST_F(MainWindowTest, ScreenReadersHearEveryButtonByAnUnmarkedNameThatSaysItsPa
 
 TEST_F(MainWindowTest, TheCounterIsHeardFromThePaneAndEncriptarIsPressedThroughItsAction) {
     typeText(pane("txtOrigen"), QStringLiteral("Hola"));
+    const QString four = QStringLiteral("Cantidad Caracteres: 4   (ENTER equivale a 2 caracteres).");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pane("txtOrigen")->accessibleDescription() == four; }));  // typing rests
     std::vector<AccessibleNode> tree = accessibleTree(window.get());
     const AccessibleNode* source = byName(tree, QStringLiteral("Texto Original"));
     ASSERT_NE(source, nullptr);
     EXPECT_EQ(source->role, QAccessible::EditableText);
-    EXPECT_EQ(source->description,
-              QStringLiteral("Texto Original  -  Cantidad Caracteres: 4   (ENTER equivale a 2 caracteres)."));
+    EXPECT_EQ(source->description, four);
 
     const AccessibleNode* encrypt = byName(tree, QStringLiteral("Encriptar"));
     ASSERT_NE(encrypt, nullptr);
     ASSERT_TRUE(pressAccessible(*encrypt));  // the press shows, then clicks
     EXPECT_TRUE(QTest::qWaitFor([&] { return pane("txtResultado")->text() == cipher::encryptText("Hola"); }));
+}
+
+// On the way from the window into a pane, a screen reader meets the pane's name and its count once
+// each: the frame around the pane, whose caption shows both, is a grouping without a name.
+TEST_F(MainWindowTest, APaneAndItsCountAreMetOnceOnTheWayIntoIt) {
+    button("cmdLimpiar")->setFocus();  // the panes change without the focus: their descriptions follow at once
+    pane("txtOrigen")->setText("Hola\r\n");
+    pane("txtResultado")->setText("");
+    for (const auto& [name, spoken, described] :
+         {std::tuple{"txtOrigen", "Texto Original", "Cantidad Caracteres: 6   (ENTER equivale a 2 caracteres)."},
+          std::tuple{"txtResultado", "Texto Encriptado", ""}}) {
+        SCOPED_TRACE(name);
+        QStringList heard;
+        for (QAccessibleInterface* node = QAccessible::queryAccessibleInterface(pane(name)); node; node = node->parent())
+            heard << node->text(QAccessible::Name) << node->text(QAccessible::Description);
+        const QString all = heard.join(u'|');
+        EXPECT_EQ(all.count(QStringLiteral("Cantidad Caracteres")), QString::fromUtf8(described).isEmpty() ? 0 : 1) << all.toStdString();
+        EXPECT_EQ(all.count(QString::fromUtf8(spoken)), 1) << all.toStdString();
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(pane(name))->text(QAccessible::Description),
+                  QString::fromUtf8(described));
+        QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(pane(name))->parent();
+        EXPECT_EQ(frame->role(), QAccessible::Grouping);
+        EXPECT_EQ(frame->text(QAccessible::Name), QString());
+    }
+    EXPECT_TRUE(frame("fraOrigen")->title().startsWith(QStringLiteral("Texto Original  -  Cantidad Caracteres: 6 ")));
+}
+
+// What a command changes in the other pane is spoken: the written pane's new counter caption, or
+// that both panes are empty.
+TEST_F(MainWindowTest, TheCommandsSayWhatTheyChanged) {
+    HeardAnnouncements heard;
+    pane("txtOrigen")->setText("Hola");
+    button("cmdEncriptar")->click();
+    button("cmdDesencriptar")->click();
+    button("cmdLimpiar")->click();
+    EXPECT_EQ(heard.messages,
+              (QStringList{QStringLiteral("Texto Encriptado  -  Cantidad Caracteres: 4   (ENTER equivale a 2 caracteres)."),
+                           QStringLiteral("Texto Original  -  Cantidad Caracteres: 4   (ENTER equivale a 2 caracteres)."),
+                           QStringLiteral("Las casillas de Texto Original y Texto Encriptado quedaron en blanco.")}));
+    EXPECT_EQ(heard.sources, (QList<QWidget*>{button("cmdEncriptar"), button("cmdDesencriptar"), button("cmdLimpiar")}));
+
+    // Refused for an empty pane: its "Error!" box says so, nothing else is spoken.
+    ModalScript boxes;
+    BoxSeen seen;
+    boxes.answerBox(controls::OkText, &seen);
+    button("cmdEncriptar")->click();
+    EXPECT_TRUE(seen.shown);
+    EXPECT_EQ(heard.messages.size(), 3);
+}
+
+// While the user types, the pane's description (its count) waits for typing to rest, so that a
+// screen reader speaks it once, not at every key; before Qt 6.8, whose description changes reach
+// screen readers without their text, it is announced too. A pane that changes without the focus
+// (the other pane of Encriptar) has its new description at once, unspoken.
+TEST_F(MainWindowTest, TheCountIsSpokenOnceTypingPauses) {
+    HeardAnnouncements heard;
+    controls::TextBox* source = pane("txtOrigen");
+    ASSERT_TRUE(source->hasFocus());
+    const auto described = [&] { return source->accessibleDescription(); };
+    const QString six = QStringLiteral("Cantidad Caracteres: 6   (ENTER equivale a 2 caracteres).");
+    typeText(source, QStringLiteral("Hola"));
+    typeKey(source, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(described(), QString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return described() == six; }));
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    EXPECT_EQ(heard.messages, QStringList{six});
+#else
+    EXPECT_EQ(heard.messages, QStringList());
+#endif
+
+    typeKey(source, Qt::Key_Backspace, QStringLiteral("\b"));
+    EXPECT_EQ(described(), six);
+    button("cmdEncriptar")->setFocus();  // leaving before the pause: described at once
+    EXPECT_EQ(described(), QStringLiteral("Cantidad Caracteres: 4   (ENTER equivale a 2 caracteres)."));
+    button("cmdEncriptar")->click();
+    EXPECT_EQ(pane("txtResultado")->accessibleDescription(),
+              QStringLiteral("Cantidad Caracteres: 4   (ENTER equivale a 2 caracteres)."));
+    const qsizetype spoken = heard.messages.size();
+    QTest::qWait(mainwindow::SpokenCount::PauseMilliseconds * 3 / 2);
+    EXPECT_EQ(heard.messages.size(), spoken);  // nothing more than the command's own message
 }

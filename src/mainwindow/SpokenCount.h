@@ -1,0 +1,46 @@
+#pragma once
+// What a screen reader hears of a pane's character count. The pane's description holds it
+// ("Cantidad Caracteres: 4   (ENTER equivale a 2 caracteres)."), so a screen reader says it once
+// with the pane's name and text when the focus enters the pane, and whenever the user asks for the
+// pane's description. While the user types in the pane, the description waits for a pause in the
+// typing and is spoken then, once, never at every key.
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <cstddef>
+
+class QEvent;
+
+namespace controls {
+class TextBox;
+}
+
+namespace mainwindow {
+
+class SpokenCount : public QObject {
+public:
+    // How long typing must rest before the count is spoken.
+    static constexpr int PauseMilliseconds = 1000;
+
+    explicit SpokenCount(controls::TextBox& pane);
+
+    // The pane's text changed: its description follows, after a pause while the pane has the focus.
+    void changed();
+
+    // "Cantidad Caracteres: N   (ENTER equivale a 2 caracteres).", the counter caption without the
+    // pane's name, which the pane's own name says; nothing for an empty pane, whose caption shows
+    // no count.
+    static QString description(std::size_t count);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void describe();
+
+    controls::TextBox& pane_;
+    QTimer pause_;
+};
+
+}  // namespace mainwindow
