@@ -69,6 +69,7 @@ SymbolButton::SymbolButton(const QString& caption, QWidget* parent) : QPushButto
 void SymbolButton::initStyleOption(QStyleOptionButton* option) const {
     QPushButton::initStyleOption(option);
     option->palette = platform::steadyPalette(option->palette);
+    option->state &= ~QStyle::State_On;  // a toggle keeps a plain button's look: its symbol shows its state
 }
 
 void SymbolButton::paintEvent(QPaintEvent*) {

@@ -165,11 +165,11 @@ void frmAbout::createLabelsAndImages() {
     lblAutor->setGeometry(twipsRect(2715, 840, 3765, 225));
 
     const QCursor hand = platform::handCursor();
-    // Each link shows its tool tip to the mouse and says where it leads to a screen reader; the
-    // keyboard reaches it with Tab and opens it with Space (Enter closes the window, as everywhere
-    // but on a focused command button).
+    // Each link shows its tool tip to the mouse; a screen reader hears its name (where it leads) and
+    // its description (what it does). The keyboard reaches it with Tab and opens it with Space
+    // (Enter closes the window, as everywhere but on a focused command button).
     const auto makeLink = [&](const char* name, const QString& pictureName, const QString& tip, const QString& spoken,
-                              QRect geometry) {
+                              const QString& does, QRect geometry) {
         auto* image = new controls::ClickableLabel(this);
         image->setObjectName(QLatin1String(name));
         image->setPixmap(platform::loadPicture(pictureName, devicePixelRatio()));
@@ -177,19 +177,27 @@ void frmAbout::createLabelsAndImages() {
         image->setCursor(hand);
         image->setToolTip(tip);
         image->setAccessibleName(spoken);
+        image->setAccessibleDescription(does);
         image->setFocusPolicy(Qt::TabFocus);
         return image;
     };
     imgCorreo = makeLink("imgCorreo", "mailbox.png", QStringLiteral("Email"), QStringLiteral("Escribir al autor"),
+                         QStringLiteral("Abre un mensaje nuevo para el autor en el programa de correo."),
                          twipsRect(1920, 1560, 480, 480));
     imgDonar = makeLink("imgDonar", "donate.png", QStringLiteral("Donar"), QStringLiteral("Donar"),
+                        QStringLiteral("Abre en el navegador la página de donaciones del autor."),
                         twipsRect(2797, 1560, 690, 420));
     imgCC = makeLink("imgCC", "cc-by-nc-nd.png", QStringLiteral("Creative Commons"),
-                     QStringLiteral("Licencia Creative Commons"), twipsRect(3884, 1560, 1320, 465));
+                     QStringLiteral("Licencia Creative Commons"),
+                     QStringLiteral("Abre en el navegador el texto de la licencia del programa."),
+                     twipsRect(3884, 1560, 1320, 465));
     imgWin = makeLink("imgWin", "system.png", QStringLiteral("Windows"), QStringLiteral("Acerca del sistema"),
+                      QStringLiteral("Muestra el sistema operativo y la memoria disponible de este equipo."),
                       twipsRect(5601, 1560, 480, 480));
     imgWeb = makeLink("imgWeb", "globe.png", QStringLiteral("Web"), QStringLiteral("Página web de Velnora"),
-                      twipsRect(6480, 1560, 480, 480));
+                      QStringLiteral("Abre en el navegador la página del programa."), twipsRect(6480, 1560, 480, 480));
+    // The title line and the maker label describe the window: a screen reader says them when it opens.
+    platform::describeWindowBy(*this, {lblTitle, lblAutor});
 }
 
 void frmAbout::createTorches() {
@@ -254,12 +262,16 @@ void frmAbout::createButtons() {
         return button;
     };
     cmdSound = makeSymbol("cmdSound", QStringLiteral("U"), QStringLiteral("Música"), twipsRect(6360, 720, 540, 540));
+    // A toggle for screen readers: pressed while its caption is the playing speaker.
+    cmdSound->setCheckable(true);
+    cmdSound->setChecked(true);
     QPalette grey = cmdSound->palette();
     grey.setColor(QPalette::Button, QColor::fromRgb(platform::WindowGrey));
     cmdSound->setPalette(grey);
     connect(cmdSound, &QPushButton::clicked, this, &frmAbout::cmdSound_Click);
     cmdCopy = makeSymbol("cmdCopy", QStringLiteral("4"), QStringLiteral("Copiar"), twipsRect(6634, 2160, 420, 570));
     cmdCopy->setAccessibleName(QStringLiteral("Copiar el informe"));
+    cmdCopy->setAccessibleDescription(QStringLiteral("Copia la memoria y el informe al portapapeles."));
     connect(cmdCopy, &QPushButton::clicked, this, &frmAbout::cmdCopy_Click);
     cmdOK = makeSymbol("cmdOK", QStringLiteral("a"), controls::OkText, twipsRect(4020, 4590, 900, 450));
     cmdOK->setDefault(true);  // Enter presses it; Esc closes the dialog as well
@@ -290,6 +302,7 @@ void frmAbout::Form_Load() {
         about::versionTitle(version::ProductName, version::Major, version::Minor, version::Revision)));
     lblTitle->adjustSize();  // sizes itself to its text from its left edge
     lblAutor->setText(QString::fromStdString(about::makerLabel(context_.today().year())));
+    platform::describeWindowBy(*this, {lblTitle, lblAutor});
     platform::makeColourKeyed(*this);
     TorchFrame = 0;
     // The device count and the tune's start wait on the sound system, so they run on the music
@@ -391,13 +404,16 @@ void frmAbout::mouseReleaseEvent(QMouseEvent*) { draggingByHand_ = false; }
 // The caption is the music's state: "U" pauses it and shows "V", "V" resumes it and shows "U".
 void frmAbout::cmdSound_Click() {
     const auto step = music::musicButtonStep(cmdSound->text().toStdString());
-    if (!step) return;
-    cmdSound->setText(QString::fromUtf8(step->caption.data(), static_cast<qsizetype>(step->caption.size())));
-    music::MusicSystem& music = music_;
-    if (step->call == music::TuneCall::Pause)
-        musicThread_([&music] { music.PauseTune(); });
-    else
-        musicThread_([&music] { music.ResumeTune(); });
+    if (step) {
+        cmdSound->setText(QString::fromUtf8(step->caption.data(), static_cast<qsizetype>(step->caption.size())));
+        music::MusicSystem& music = music_;
+        if (step->call == music::TuneCall::Pause)
+            musicThread_([&music] { music.PauseTune(); });
+        else
+            musicThread_([&music] { music.ResumeTune(); });
+    }
+    // Its pressed state follows the caption (the click itself flipped it).
+    cmdSound->setChecked(cmdSound->text().toStdString() == music::SoundPlayingCaption);
 }
 
 void frmAbout::imgWin_Click() {

@@ -14,12 +14,16 @@
 #include "about/frmAbout.h"
 #include "codepage/CodePage.h"
 #include "controls/TextBox.h"
+#include "platform/Announcement.h"
 #include "report/MemoryPanel.h"
 #include "report/SystemReport.h"
 
 namespace about {
 
 namespace {
+
+// What a screen reader says after the copy button, whose work does not show.
+const QString CopiedText = QStringLiteral("Se copió el informe al portapapeles.");
 
 // UTF-8 text from the system in the code page, character by character: "?" for what the code
 // page lacks. Control codes stay single bytes, so a lone line end inside a value shows as its
@@ -64,11 +68,11 @@ void frmAbout::Form_Activate() {
 }
 
 void frmAbout::showReport() {
-    txtDatos->setText(toCodePage(report::buildReport(facts_.machine(), SoundDeviceCount, facts_.separators())));
+    txtDatos->updateText(toCodePage(report::buildReport(facts_.machine(), SoundDeviceCount, facts_.separators())));
 }
 
 void frmAbout::tmrAbout_Timer() {
-    txtDatoVari->setText(toCodePage(report::memoryPanelText(facts_.memory(), facts_.separators())));
+    txtDatoVari->updateText(toCodePage(report::memoryPanelText(facts_.memory(), facts_.separators())));
 }
 
 void frmAbout::cmdCopy_Click() {
@@ -76,6 +80,7 @@ void frmAbout::cmdCopy_Click() {
     clipboard->clear();
     clipboard->setText(codepage::toClipboardText(txtDatoVari->text() + "\r\n" + txtDatos->text()));
     txtDatoVari->setFocus();
+    platform::announce(*cmdCopy, CopiedText);
 }
 
 }  // namespace about

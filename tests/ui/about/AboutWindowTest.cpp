@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDate>
 #include <QIcon>
 #include <QLabel>
 #include <QLatin1String>
@@ -30,6 +31,7 @@
 #include "controls/ClickableLabel.h"
 #include "controls/TextBox.h"
 #include "support/AccessibleTree.h"
+#include "support/HeardAnnouncements.h"
 #include "support/ModalScript.h"
 #include "support/about/AboutFakes.h"
 #include "support/about/AboutWindowFixture.h"
@@ -371,4 +373,84 @@ TEST_F(AboutWindowTest, LinksAreReachedByKeyboardAndPressedThroughTheirAction) {
     EXPECT_EQ(links.opened[0].toString(), QStringLiteral("https://velnora.example/velnora"));
     EXPECT_EQ(links.opened[1].toString(), QStringLiteral("https://velnora.example/donar"));
     EXPECT_EQ(links.opened[2].toString(), QStringLiteral("https://creativecommons.org/licenses/by-nc-nd/4.0/deed.es"));
+}
+
+// A screen reader hears the title line and the maker label as the window's description when it
+// opens; the labels say they describe the window, so they are not read out again as loose text.
+// Each link's description says what it does, apart from its name; the tool tips stay as they are.
+TEST_F(AboutWindowTest, ScreenReadersHearTheVersionAndWhatEachLinkDoes) {
+    open();
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(window.get());
+    EXPECT_EQ(dialog->text(QAccessible::Description),
+              QStringLiteral("Velnora v.1.0.11\nCreado por Tolvek © %1").arg(QDate::currentDate().year()));
+    for (const char* name : {"lblTitle", "lblAutor"}) {
+        QAccessibleInterface* text = QAccessible::queryAccessibleInterface(label(name));
+        EXPECT_EQ(text->text(QAccessible::Name), label(name)->text());
+        const auto relations = text->relations();
+        ASSERT_EQ(relations.size(), 1) << name;
+        EXPECT_EQ(relations.first().first, dialog);
+    }
+
+    const std::pair<const char*, const char*> tips[] = {
+        {"imgCorreo", "Email"}, {"imgDonar", "Donar"}, {"imgCC", "Creative Commons"}, {"imgWin", "Windows"}, {"imgWeb", "Web"}};
+    for (const auto& [name, tip] : tips) {
+        EXPECT_EQ(link(name)->toolTip(), QString::fromUtf8(tip));
+        QAccessibleInterface* image = QAccessible::queryAccessibleInterface(link(name));
+        const QString described = image->text(QAccessible::Description);
+        EXPECT_TRUE(described.startsWith(QLatin1String("Abre")) || described.startsWith(QLatin1String("Muestra")))
+            << described.toStdString();
+        EXPECT_FALSE(described.contains(image->text(QAccessible::Name))) << name;
+        EXPECT_FALSE(described.contains(QString::fromUtf8(tip))) << name;
+    }
+}
+
+// The music button is a toggle for screen readers: pressed while the music plays, and each press
+// flips it with the caption.
+TEST_F(AboutWindowTest, TheMusicButtonTellsWhetherTheMusicPlays) {
+    open(1);
+    QAccessibleInterface* music = QAccessible::queryAccessibleInterface(button("cmdSound"));
+    EXPECT_EQ(music->text(QAccessible::Name), QStringLiteral("Música"));
+    EXPECT_TRUE(music->state().checkable);
+    EXPECT_EQ(button("cmdSound")->text(), QStringLiteral("U"));
+    EXPECT_TRUE(music->state().checked);
+    QTest::keyClick(button("cmdSound"), Qt::Key_Space);
+    EXPECT_EQ(button("cmdSound")->text(), QStringLiteral("V"));
+    EXPECT_FALSE(music->state().checked);
+    QTest::keyClick(button("cmdSound"), Qt::Key_Space);
+    EXPECT_EQ(button("cmdSound")->text(), QStringLiteral("U"));
+    EXPECT_TRUE(music->state().checked);
+}
+
+// The copy leaves the keyboard on the memory panel, as it always did, and says what it did.
+TEST_F(AboutWindowTest, TheCopyButtonSaysThatTheReportWasCopied) {
+    HeardAnnouncements heard;
+    open();
+    button("cmdCopy")->click();
+    EXPECT_EQ(heard.messages, QStringList{QStringLiteral("Se copió el informe al portapapeles.")});
+    EXPECT_EQ(heard.sources, QList<QWidget*>{button("cmdCopy")});
+    EXPECT_TRUE(pane("txtDatoVari")->hasFocus());
+}
+
+// The memory panel is refreshed under the reader's caret: it stays on its line, in front of the
+// same label, and a selection keeps its ends, while the values change.
+TEST_F(AboutWindowTest, TheMemoryPanelRefreshesAroundTheCaret) {
+    open();
+    controls::TextBox* panel = pane("txtDatoVari");
+    window->tmrAbout_Timer();
+    const std::string before = panel->text();
+    const int secondLine = static_cast<int>(before.find("\r\n")) + 2;
+    panel->setFocus();
+    panel->setSelStart(secondLine);
+    QTest::keyClick(panel, Qt::Key_End, Qt::ShiftModifier);
+    const std::string line = panel->selText();
+    facts.memoryStatus.availableBytes = 1ull << 30;  // 8 GB of which 1 GB free
+    facts.memoryStatus.millisecondsSinceBoot += 60000;
+    window->tmrAbout_Timer();
+    ASSERT_NE(panel->text(), before);
+    EXPECT_EQ(panel->selStart(), secondLine);
+    const std::string changedLine = panel->text().substr(secondLine, panel->text().find("\r\n", secondLine) - secondLine);
+    EXPECT_EQ(panel->selText(), changedLine);
+    EXPECT_NE(changedLine, line);
+    QTest::keyClick(panel, Qt::Key_Down);
+    EXPECT_EQ(panel->textCursor().blockNumber(), 2);  // the third line
 }
