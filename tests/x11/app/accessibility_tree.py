@@ -5,8 +5,11 @@ Usage: accessibility_tree.py PROGRAM   (run inside run-in-x11.sh and dbus-run-se
 
 Starts the program, waits for the main window behind the splash, and checks through the
 accessibility bus alone (plus typed keys) what it offers: every button and link by a Spanish name
-without access-key markers, the clipboard buttons by their pane, the counter from the pane,
-Encriptar pressed through its action, and the About window's names without decorative pictures.
+without access-key markers, the clipboard buttons by their pane, the counter from the pane (met
+once on the way into it), Encriptar pressed through its action and its result spoken, and the
+About window: its names without decorative pictures, its description with the version, the music
+toggle, and the report and memory boxes read line by line with the caret, the memory panel's
+refresh leaving the caret quiet.
 Then starts it as a file manager does, with a file to open: the upper pane shows the file, and a
 file that can't be opened gives the "Error!" box over a usable window.
 Prints "N passed, N failed" and exits 1 on any failure.
@@ -74,12 +77,73 @@ def by_name(window, name, role=None):
     return next((n for n in descendants(window) if n.name == name and role in (None, n.getRole())), None)
 
 
-def press(node):
-    action = node.queryAction()
-    names = [action.getName(i).lower() for i in range(action.nActions)]
-    check("press" in names, "%s can be pressed (%s)" % (node.name, names))
-    if "press" in names:
-        action.doAction(names.index("press"))
+def pump(seconds):
+    """Lets the bus deliver its events for a while."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if not context.iteration(False):
+            time.sleep(0.02)
+
+
+class Events:
+    """The events of the given types that arrive while it is listening."""
+
+    def __init__(self, *types):
+        self.types = types
+        self.seen = []
+        for kind in types:
+            pyatspi.Registry.registerEventListener(self._record, kind)
+
+    def _record(self, event):
+        try:
+            self.seen.append((event.type, event.source.name, event.source.getRole(), event.detail1, event.any_data))
+        except GLib.GError:
+            pass  # its object went while the event was on the way
+
+    def stop(self):
+        for kind in self.types:
+            pyatspi.Registry.deregisterEventListener(self._record, kind)
+
+
+def spoken_messages(events):
+    """What was announced: Qt's announcements, or notifications that appeared (before Qt 6.8)."""
+    messages = []
+    for kind, name, role, detail, data in events.seen:
+        if kind.startswith("object:announcement"):
+            messages.append(data if isinstance(data, str) else name)
+        elif kind.startswith("object:state-changed:showing") and role == pyatspi.ROLE_NOTIFICATION and detail == 1:
+            messages.append(name)
+    return messages
+
+
+def focused(window):
+    return next((n for n in descendants(window) if n.getState().contains(pyatspi.STATE_FOCUSED)), None)
+
+
+def tab_to(window, name, tabs=14):
+    """Presses Tab until the control named `name` has the focus."""
+    for _ in range(tabs):
+        now = wait_for(lambda: focused(window), 2)
+        if now is not None and now.name == name:
+            return now
+        subprocess.run(["xdotool", "key", "Tab"], check=True)
+        pump(0.2)
+    return None
+
+
+def caret_line(box):
+    text = box.queryText()
+    line, start, end = text.getTextAtOffset(text.caretOffset, pyatspi.TEXT_BOUNDARY_LINE_START)
+    return line.rstrip("\n\u2029")
+
+
+def press(node, action="press"):
+    actions = node.queryAction()
+    names = [actions.getName(i).lower() for i in range(actions.nActions)]
+    check(action in names, "%s can be pressed (%s)" % (node.name, names))
+    if action in names:
+        actions.doAction(names.index(action))
 
 
 ENVIRONMENT = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
@@ -156,16 +220,36 @@ def check_window(program):
 
         # The source pane has the focus at start; type through the server, then press Encriptar
         # through its accessible action.
+        events = Events("object:announcement", "object:state-changed:showing",
+                        "object:property-change:accessible-description")
         subprocess.run(["xdotool", "type", "--delay", "20", "Hola"], check=True)
         source = by_name(main_window, "Texto Original", pyatspi.ROLE_TEXT)
-        check(source is not None and wait_for(
-            lambda: True if "Cantidad Caracteres: 4 " in (source.description or "") else None, 5) is not None,
-            "the source pane tells its count: %r" % (source.description if source else None))
+        count = "Cantidad Caracteres: 4   (ENTER equivale a 2 caracteres)."
+        check(source is not None and wait_for(lambda: True if source.description == count else None, 5) is not None,
+              "the source pane tells its count: %r" % (source.description if source else None))
+        pump(0.5)
+        changes = [e for e in events.seen if e[0].endswith("accessible-description") and e[1] == "Texto Original"]
+        check(len(changes) == 1, "the count changes once, when typing rests, not at every key: %d" % len(changes))
+        path, node = [], source
+        while node is not None and node.getRole() != pyatspi.ROLE_FRAME:
+            path += [node.name or "", node.description or ""]
+            node = node.parent
+        heard = "|".join(path)
+        check(heard.count("Cantidad Caracteres") == 1 and heard.count("Texto Original") == 1,
+              "the way into the pane names it and its count once: %r" % heard)
+        # Qt before 6.8 tells of a changed description without its text: the count is announced too.
+        qt = tuple(int(part) for part in app.toolkitVersion.split(".")[:2])
+        announced = [count] if qt < (6, 8) else []
+        check(spoken_messages(events) == announced, "after typing: %r" % spoken_messages(events))
         press(by_name(main_window, "Encriptar"))
         result = by_name(main_window, "Texto Encriptado", pyatspi.ROLE_TEXT)
         encrypted = wait_for(lambda: True if result.queryText().getText(0, -1) == "îÙÂÕ" else None, 5)
         check(encrypted is not None, "Encriptar pressed through its action encrypts: %r"
               % result.queryText().getText(0, -1))
+        pump(0.5)
+        events.stop()
+        check(spoken_messages(events)[len(announced):] == ["Texto Encriptado  -  " + count],
+              "Encriptar says what changed: %r" % spoken_messages(events))
 
         press(about_link)
         about = wait_for(lambda: window_named(app, pyatspi.ROLE_DIALOG, "Acerca de Velnora"))
@@ -183,16 +267,66 @@ def check_window(program):
             heard[node.name] = role
         link, button = pyatspi.ROLE_LINK, pyatspi.ROLE_PUSH_BUTTON
         for name, role in [("Escribir al autor", link), ("Donar", link), ("Licencia Creative Commons", link),
-                           ("Acerca del sistema", link), ("Página web de Velnora", link), ("Música", button),
+                           ("Acerca del sistema", link), ("Página web de Velnora", link),
                            ("Copiar el informe", button), ("Aceptar", button)]:
             check(heard.get(name) == role, "About: %s is a %s (heard: %s)" % (name, role, heard.get(name)))
         check("Memoria" in heard and "Informe del sistema" in heard, "About: the two boxes are named")
+        check((about.description or "").startswith("Velnora v.1.0.11\nCreado por Tolvek"),
+              "About: its description says the version and the maker: %r" % about.description)
+        check_music_toggle(by_name(about, "Música"))
+        check_boxes_read_by_caret(about)
         press(by_name(about, "Aceptar"))
         check(wait_for(lambda: True if window_named(app, pyatspi.ROLE_DIALOG, "Acerca de Velnora") is None else None, 5)
               is not None, "Aceptar pressed through its action closes the About window")
     finally:
         velnora.kill()
         velnora.wait()
+
+
+def check_music_toggle(music):
+    """The music button tells whether the music plays, and each press flips it."""
+    if music is None:
+        check(False, "About: the music button is there")
+        return
+    states = []
+    for _ in range(3):
+        states.append(music.getState().contains(pyatspi.STATE_CHECKED))
+        # Qt before 6.8 shows a toggle as a check box, toggled; later as a toggle button, pressed.
+        press(music, "toggle" if music.getRole() == pyatspi.ROLE_CHECK_BOX else "press")
+        pump(0.3)
+    check(music.getRole() in (pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX) and states == [True, False, True],
+          "About: Música is a toggle, pressed while the music plays (%s, %r)" % (music.getRole(), states))
+
+
+def check_boxes_read_by_caret(about):
+    """Tab reaches the memory panel and the report; Down moves their caret a line, and the memory
+    panel's refresh each second leaves the caret on its line without a caret event."""
+    memory = tab_to(about, "Memoria")
+    check(memory is not None, "About: Tab reaches the memory panel")
+    if memory is not None:
+        subprocess.run(["xdotool", "key", "Down"], check=True)
+        line = wait_for(lambda: caret_line(memory) if memory.queryText().caretOffset > 0 else None, 3) or ""
+        events = Events("object:text-caret-moved")
+        pump(2.5)  # two refreshes
+        events.stop()
+        check(line.startswith("Porc. Memoria Libre") and caret_line(memory).startswith("Porc. Memoria Libre")
+              and not events.seen, "About: Down in the memory panel is on its second line, and it stays there "
+              "quietly: %r, %r, %r" % (line, caret_line(memory), events.seen))
+    report = tab_to(about, "Informe del sistema")
+    check(report is not None, "About: Tab reaches the report")
+    if report is not None:
+        first = caret_line(report)
+        events = Events("object:text-caret-moved")
+        subprocess.run(["xdotool", "key", "Down"], check=True)
+        pump(0.5)
+        events.stop()
+        second = report.queryText().getText(0, -1).split("\n")[1]
+        check(first.startswith("Nombre de PC") and caret_line(report) == second and
+              any(name == "Informe del sistema" for _, name, _, _, _ in events.seen),
+              "About: Down in the report moves its caret to line 2, and says so: %r, %r" % (caret_line(report), second))
+        subprocess.run(["xdotool", "key", "shift+Down"], check=True)
+        pump(0.3)
+        check(report.queryText().getNSelections() == 1, "About: Shift+Down selects in the report")
 
 
 if __name__ == "__main__":
