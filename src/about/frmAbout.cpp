@@ -196,7 +196,8 @@ void frmAbout::createLabelsAndImages() {
                       twipsRect(5601, 1560, 480, 480));
     imgWeb = makeLink("imgWeb", "globe.png", QStringLiteral("Web"), QStringLiteral("Página web de Velnora"),
                       QStringLiteral("Abre en el navegador la página del programa."), twipsRect(6480, 1560, 480, 480));
-    // The title line and the maker label describe the window: a screen reader says them when it opens.
+    // The title line and the maker label describe the window: a screen reader says them when it
+    // opens. They are marked before their texts are set.
     platform::describeWindowBy(*this, {lblTitle, lblAutor});
 }
 
@@ -264,7 +265,7 @@ void frmAbout::createButtons() {
     cmdSound = makeSymbol("cmdSound", QStringLiteral("U"), QStringLiteral("Música"), twipsRect(6360, 720, 540, 540));
     // A toggle for screen readers: pressed while its caption is the playing speaker.
     cmdSound->setCheckable(true);
-    cmdSound->setChecked(true);
+    showMusicState();
     QPalette grey = cmdSound->palette();
     grey.setColor(QPalette::Button, QColor::fromRgb(platform::WindowGrey));
     cmdSound->setPalette(grey);
@@ -412,9 +413,10 @@ void frmAbout::cmdSound_Click() {
         else
             musicThread_([&music] { music.ResumeTune(); });
     }
-    // Its pressed state follows the caption (the click itself flipped it).
-    cmdSound->setChecked(cmdSound->text().toStdString() == music::SoundPlayingCaption);
+    showMusicState();  // the click itself flipped the pressed state
 }
+
+void frmAbout::showMusicState() { cmdSound->setChecked(cmdSound->text().toStdString() == music::SoundPlayingCaption); }
 
 void frmAbout::imgWin_Click() {
     SystemAboutBox box(context_.mainIcon, facts_.machine(), facts_.memory(), context_.today().year(), this);

@@ -115,6 +115,7 @@ private:
     void DragWindow(const QMouseEvent& press);
     void imgWin_Click();
     void cmdSound_Click();
+    void showMusicState();  // cmdSound pressed while its caption is the playing speaker
     void soundDevicesCounted(int count);
     void showReport();
 

@@ -88,8 +88,7 @@ void TextBox::syncFromDocument() {
 }
 
 void TextBox::setText(std::string_view bytes) {
-    if (maxLength_ > 0 && bytes.size() > static_cast<std::size_t>(maxLength_))
-        bytes = bytes.substr(0, static_cast<std::size_t>(maxLength_));
+    bytes = withinMaxLength(bytes);
     if (bytes == bytes_) return;
     replaceShown(0, static_cast<int>(bytes_.size()), bytes);
     // A set text puts the caret at the start, as a new text box would.
@@ -99,28 +98,33 @@ void TextBox::setText(std::string_view bytes) {
 }
 
 void TextBox::updateText(std::string_view bytes) {
-    if (maxLength_ > 0 && bytes.size() > static_cast<std::size_t>(maxLength_))
-        bytes = bytes.substr(0, static_cast<std::size_t>(maxLength_));
-    const std::vector<ChangedPart> parts = changedParts(bytes_, bytes);
+    const std::vector<ChangedPart> parts = changedParts(bytes_, withinMaxLength(bytes));
     if (parts.empty()) return;
-    // The caret and the anchor of the selection keep their places in the text; the last part is
-    // replaced first, so that the places of the ones before it still hold.
-    const QString before = shown();
-    auto caret = static_cast<std::size_t>(shownToByte(before, textCursor().position()));
-    auto anchor = static_cast<std::size_t>(shownToByte(before, textCursor().anchor()));
-    const platform::QuietCaret quiet(*this);
-    for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
-        replaceShown(static_cast<int>(part->from), static_cast<int>(part->to), part->bytes);
-        caret = placeAfter(caret, *part);
-        anchor = placeAfter(anchor, *part);
+    {
+        // The caret and the anchor of the selection keep their places in the text; the last part
+        // is replaced first, so that the places of the ones before it still hold.
+        const QString before = shown();
+        auto caret = static_cast<std::size_t>(shownToByte(before, textCursor().position()));
+        auto anchor = static_cast<std::size_t>(shownToByte(before, textCursor().anchor()));
+        const platform::QuietCaret quiet(*this);
+        for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
+            replaceShown(static_cast<int>(part->from), static_cast<int>(part->to), part->bytes);
+            caret = placeAfter(caret, *part);
+            anchor = placeAfter(anchor, *part);
+        }
+        QTextCursor cursor = textCursor();
+        const int shownAnchor = byteToShown(static_cast<int>(anchor)), shownCaret = byteToShown(static_cast<int>(caret));
+        if (cursor.anchor() != shownAnchor || cursor.position() != shownCaret) {
+            cursor.setPosition(shownAnchor);
+            cursor.setPosition(shownCaret, QTextCursor::KeepAnchor);
+            setTextCursor(cursor);
+        }
     }
     syncFromDocument();
-    QTextCursor cursor = textCursor();
-    const int shownAnchor = byteToShown(static_cast<int>(anchor)), shownCaret = byteToShown(static_cast<int>(caret));
-    if (cursor.anchor() == shownAnchor && cursor.position() == shownCaret) return;
-    cursor.setPosition(shownAnchor);
-    cursor.setPosition(shownCaret, QTextCursor::KeepAnchor);
-    setTextCursor(cursor);
+}
+
+std::string_view TextBox::withinMaxLength(std::string_view bytes) const {
+    return maxLength_ > 0 ? bytes.substr(0, static_cast<std::size_t>(maxLength_)) : bytes;
 }
 
 // Replaces the bytes from `fromByte` to `toByte` with `bytes`. A set text is no edit of the user's:

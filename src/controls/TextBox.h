@@ -91,6 +91,7 @@ protected:
 private:
     void syncFromDocument();
     void replaceShown(int fromByte, int toByte, std::string_view bytes);
+    std::string_view withinMaxLength(std::string_view bytes) const;  // its first maxLength() bytes
     void insertBytes(std::string_view bytes);
     std::string fitting(std::string_view bytes) const;
     std::string pastedBytes(const QString& text) const;

@@ -17,9 +17,9 @@ const char* const DecorativeProperty = "velnoraDecorative";
 const char* const CaptionHeardInsideProperty = "velnoraCaptionHeardInside";
 const char* const DescribesWindowProperty = "velnoraDescribesWindow";
 
-bool isDecorative(const QAccessibleInterface* child) {
-    return child->object() && child->object()->property(DecorativeProperty).toBool();
-}
+bool hasFlag(const QObject* object, const char* property) { return object && object->property(property).toBool(); }
+
+bool isDecorative(const QAccessibleInterface* child) { return hasFlag(child->object(), DecorativeProperty); }
 
 // A widget that lists its children as Qt does, without the decorative ones. Whether a child is
 // decorative is asked each time, so a picture marked after the window's accessible object was made
@@ -70,14 +70,15 @@ public:
         return QAccessibleWidget::text(kind);
     }
 
+    // A pair says what the other object is to this one: the window is described by the label.
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
         auto found = QAccessibleWidget::relations(match);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-        constexpr QAccessible::Relation describes = QAccessible::DescriptionFor;
+        constexpr QAccessible::Relation window = QAccessible::Described;
 #else
-        constexpr QAccessible::Relation describes = QAccessible::Label;  // the nearest that Qt has
+        constexpr QAccessible::Relation window = QAccessible::Labelled;  // the nearest that Qt has
 #endif
-        if (match & describes) found.append({QAccessible::queryAccessibleInterface(widget()->window()), describes});
+        if (match & window) found.append({QAccessible::queryAccessibleInterface(widget()->window()), window});
         return found;
     }
 };
@@ -87,15 +88,22 @@ public:
 QObject* quietCaretOf = nullptr;
 QAccessible::UpdateHandler handlerBefore = nullptr;
 
-// Passes every event but the quiet caret's moves on to the handler before it.
+// Passes every event but the quiet widget's caret and selection moves on to the handler before
+// it. Qt's own handler has no name to call it by: it is put back for the event's second delivery
+// (which repeats only Qt's bookkeeping of table models, which a text box sends none of).
 void withoutQuietCaretMoves(QAccessibleEvent* event) {
-    if (event->type() == QAccessible::TextCaretMoved && event->object() == quietCaretOf) return;
-    QAccessible::installUpdateHandler(handlerBefore);
+    const auto type = event->type();
+    if ((type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged) &&
+        event->object() == quietCaretOf)
+        return;
+    if (handlerBefore) {
+        handlerBefore(event);
+        return;
+    }
+    QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(withoutQuietCaretMoves);
 }
-
-bool hasFlag(QObject* object, const char* property) { return object->property(property).toBool(); }
 
 // Stands in for Qt's own object of a dialog (role Dialog) and of a plain widget (role Client), the
 // classes that hold the decorative pictures, of the frames and of the labels marked above; any

@@ -47,8 +47,9 @@ private:
 
 // Gives `window` the texts of `labels`, one per line, as its description, which a screen reader
 // says with the window's name when it opens; the labels stay readable one by one, marked as
-// describing the window, so that they are not read out a second time as loose text. Called again
-// when a label's text changes; before the labels' accessible objects are first asked for.
+// describing the window, so that they are not read out a second time as loose text. Called when
+// the labels are made, before their texts are set (setting a label's text can make its accessible
+// object, which keeps the kind it was made with), and again whenever their texts change.
 void describeWindowBy(QWidget& window, std::initializer_list<QLabel*> labels);
 
 }  // namespace platform

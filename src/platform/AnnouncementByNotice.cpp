@@ -10,8 +10,11 @@
 // Qt before 6.8 has no announcements: the message goes out as a notification of the window.
 namespace platform {
 
+namespace {
+
 // The hidden object that carries a message. It has no size and takes neither the mouse nor the
-// focus; screen readers see a notification named with the message.
+// focus; screen readers see a notification named with the message. Its host is a plain widget or
+// a dialog, whose accessible objects leave decorative children out: it is never listed there.
 class Notice : public QWidget {
     Q_OBJECT
 public:
@@ -20,11 +23,9 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         hide();
-        setDecorative(*this);  // left out of the window's children: only its appearance is heard
+        setDecorative(*this);
     }
 };
-
-namespace {
 
 class AccessibleNotice : public QAccessibleWidget {
 public:
@@ -35,7 +36,8 @@ public:
     }
 
     // It belongs to the program rather than to a window, so that a screen reader says the message
-    // alone, without the window's name and description before it.
+    // alone, without the window's name and description before it. The program does not list it
+    // among its windows either: only its appearance is heard.
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
 };
 

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QDate>
 #include <QIcon>
 #include <QLabel>
 #include <QLatin1String>
@@ -381,14 +380,19 @@ TEST_F(AboutWindowTest, LinksAreReachedByKeyboardAndPressedThroughTheirAction) {
 TEST_F(AboutWindowTest, ScreenReadersHearTheVersionAndWhatEachLinkDoes) {
     open();
     QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(window.get());
-    EXPECT_EQ(dialog->text(QAccessible::Description),
-              QStringLiteral("Velnora v.1.0.11\nCreado por Tolvek © %1").arg(QDate::currentDate().year()));
+    EXPECT_EQ(dialog->text(QAccessible::Description), QStringLiteral("Velnora v.1.0.11\nCreado por Tolvek © 2026"));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    const QAccessible::Relation describedByTheLabel = QAccessible::Described;
+#else
+    const QAccessible::Relation describedByTheLabel = QAccessible::Labelled;
+#endif
     for (const char* name : {"lblTitle", "lblAutor"}) {
         QAccessibleInterface* text = QAccessible::queryAccessibleInterface(label(name));
         EXPECT_EQ(text->text(QAccessible::Name), label(name)->text());
         const auto relations = text->relations();
         ASSERT_EQ(relations.size(), 1) << name;
         EXPECT_EQ(relations.first().first, dialog);
+        EXPECT_EQ(relations.first().second, describedByTheLabel);
     }
 
     const std::pair<const char*, const char*> tips[] = {

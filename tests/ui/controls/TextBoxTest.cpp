@@ -318,6 +318,7 @@ TEST(TextBox, AnUpdatedTextLeavesTheCaretWhereTheUserPutIt) {
          "Libre : 100%\r\nDisp. : 21,47 GB\r\nEncendida : 1,5 Minutos", 13, 29, 14, 29},
         {"more lines: the shared start and end", "uno\r\ndos", "uno\r\nmedio\r\ndos", 7, 0, 14, 0},
         {"a line break is not split", "a\r\nb", "a\r\r\nb", 3, 0, 4, 0},
+        {"nor its CR kept apart from its LF", "a\r\nb", "a\rx\nb", 4, 0, 5, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -339,7 +340,7 @@ TEST(TextBox, AnUpdatedTextLeavesTheCaretWhereTheUserPutIt) {
     }
 }
 
-TEST(TextBox, ChangedPartsAreTheChangedLinesOwnMiddles) {
+TEST(ChangedParts, AreTheChangedLinesOwnMiddles) {
     using controls::ChangedPart;
     struct Case {
         const char* before;
@@ -353,6 +354,7 @@ TEST(TextBox, ChangedPartsAreTheChangedLinesOwnMiddles) {
         {"a\r\nb", "a\r\nb\r\nc", {{4, 4, "\r\nc"}}},
         {"x\r\ny", "x\r\r\ny", {{1, 1, "\r"}}},
         {"a\r\n", "a\n", {{1, 3, "\n"}}},
+        {"a\r\nb", "a\rx\nb", {{1, 3, "\rx\n"}}},  // the shared CR is part of a line break
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.before);

@@ -306,12 +306,21 @@ def check_boxes_read_by_caret(about):
     if memory is not None:
         subprocess.run(["xdotool", "key", "Down"], check=True)
         line = wait_for(lambda: caret_line(memory) if memory.queryText().caretOffset > 0 else None, 3) or ""
-        events = Events("object:text-caret-moved")
+        check(line.startswith("Porc. Memoria Libre"), "About: Down in the memory panel goes to its second line: %r"
+              % line)
+        # At the end, after the up-time that changes with each refresh: the caret stays at the end
+        # without a caret event, which a screen reader would take for the user's and read out.
+        subprocess.run(["xdotool", "key", "ctrl+End"], check=True)
+        pump(0.3)
+        events = Events("object:text-caret-moved", "object:text-selection-changed", "object:text-changed")
         pump(2.5)  # two refreshes
         events.stop()
-        check(line.startswith("Porc. Memoria Libre") and caret_line(memory).startswith("Porc. Memoria Libre")
-              and not events.seen, "About: Down in the memory panel is on its second line, and it stays there "
-              "quietly: %r, %r, %r" % (line, caret_line(memory), events.seen))
+        moves = [e for e in events.seen if not e[0].startswith("object:text-changed")]
+        refreshes = [e for e in events.seen if e[0].startswith("object:text-changed") and e[1] == "Memoria"]
+        text = memory.queryText()
+        check(refreshes and not moves and caret_line(memory).startswith("Tiempo PC Encendida")
+              and text.caretOffset == text.characterCount, "About: the memory panel changes under the caret "
+              "quietly: %d changes, %r, %r" % (len(refreshes), moves, caret_line(memory)))
     report = tab_to(about, "Informe del sistema")
     check(report is not None, "About: Tab reaches the report")
     if report is not None:
