@@ -163,10 +163,20 @@ TEST_F(MainWindowTest, TheCountIsSpokenOnceTypingPauses) {
     EXPECT_EQ(described(), six);
     button("cmdEncriptar")->setFocus();  // leaving before the pause: described at once
     EXPECT_EQ(described(), QStringLiteral("Cantidad Caracteres: 4   (ENTER equivale a 2 caracteres)."));
+    const qsizetype spoken = heard.messages.size();
     button("cmdEncriptar")->click();
     EXPECT_EQ(pane("txtResultado")->accessibleDescription(),
               QStringLiteral("Cantidad Caracteres: 4   (ENTER equivale a 2 caracteres)."));
-    const qsizetype spoken = heard.messages.size();
-    QTest::qWait(mainwindow::SpokenCount::PauseMilliseconds * 3 / 2);
-    EXPECT_EQ(heard.messages.size(), spoken);  // nothing more than the command's own message
+    EXPECT_EQ(heard.messages.size(), spoken + 1);  // Encriptar's own message only
+    // Typing again, and waiting for its pause: any count left waiting before would be spoken by then.
+    heard.messages.clear();
+    source->setFocus();
+    typeText(source, QStringLiteral("!"));
+    const QString five = QStringLiteral("Cantidad Caracteres: 5   (ENTER equivale a 2 caracteres).");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return described() == five; }));
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    EXPECT_EQ(heard.messages, QStringList{five});
+#else
+    EXPECT_EQ(heard.messages, QStringList());
+#endif
 }
