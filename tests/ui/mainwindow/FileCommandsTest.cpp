@@ -58,6 +58,13 @@ protected:
                               .keepingFolders = [this] { return keepingFolders(); }});
     }
     QString path(const QString& name) const { return folder.filePath(name); }
+    // Writes `bytes` to the file `name` in the test's folder, in place of what it held, and gives its path.
+    QString fileWith(const QString& name, const QByteArray& bytes) const {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        return file.fileName();
+    }
 
     // Saves through the menu item, typing `name` and answering Yes to every question.
     void saveAs(QAction* item, const QString& name, int questions = 1) {
@@ -221,11 +228,7 @@ QMimeData* fileDrag(const QString& file) {
 // A file dropped from a file manager loads with the rules of the pane it lands on, as that pane's
 // Open command would; dropped text is still typed in.
 TEST_F(FileCommandsTest, ADroppedFileLoadsWithThePanesRules) {
-    const QString notes = path(QStringLiteral("notas.txt"));
-    QFile file(notes);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("uno\ndos\r\n");
-    file.close();
+    const QString notes = fileWith(QStringLiteral("notas.txt"), "uno\ndos\r\n");
     struct Case { const char* pane; std::string text; };
     const Case cases[] = {{"txtOrigen", "uno\r\ndos"}, {"txtResultado", "uno\ndos"}};
     for (const Case& c : cases) {
@@ -320,11 +323,7 @@ private:
 // A drag over a pane is judged by the kinds of data it offers: its moves fetch nothing, whatever it
 // carries; the drop fetches what it needs.
 TEST_F(FileCommandsTest, DragMovesFetchNothingAndTheDropFetches) {
-    const QString notes = path(QStringLiteral("notas.txt"));
-    QFile file(notes);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("uno");
-    file.close();
+    const QString notes = fileWith(QStringLiteral("notas.txt"), "uno");
     struct Case {
         const char* what;
         QList<std::pair<QString, QByteArray>> offered;
@@ -384,10 +383,7 @@ TEST_F(FileCommandsTest, ASaveCutShortIsToldAndItsOldTextPutBackOrKept) {
     const QString notes = path(QStringLiteral("notas.txt"));
     for (const bool restore : {true, false}) {
         SCOPED_TRACE(restore);
-        QFile file(notes);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(QByteArray(7000, 'O'));
-        file.close();
+        fileWith(QStringLiteral("notas.txt"), QByteArray(7000, 'O'));
         rewriteKilledHalfway(notes, "nuevo\r\n", keepingFolders());
 
         ModalScript script;

@@ -30,6 +30,17 @@ const AccessibleNode* byName(const std::vector<AccessibleNode>& nodes, const QSt
     return found == nodes.end() ? nullptr : &*found;
 }
 
+// What is announced when a focused pane's description changes: the description itself before Qt
+// 6.8, whose description changes reach screen readers without their text; nothing from 6.8 on.
+QStringList announcedWithItsDescription(const QString& description) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    return {description};
+#else
+    Q_UNUSED(description);
+    return {};
+#endif
+}
+
 }  // namespace
 
 TEST_F(MainWindowTest, EnterPressesTheFocusedCommandButton) {
@@ -153,11 +164,7 @@ TEST_F(MainWindowTest, TheCountIsSpokenOnceTypingPauses) {
     typeKey(source, Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_EQ(described(), QString());
     ASSERT_TRUE(QTest::qWaitFor([&] { return described() == six; }));
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    EXPECT_EQ(heard.messages, QStringList{six});
-#else
-    EXPECT_EQ(heard.messages, QStringList());
-#endif
+    EXPECT_EQ(heard.messages, announcedWithItsDescription(six));
 
     typeKey(source, Qt::Key_Backspace, QStringLiteral("\b"));
     EXPECT_EQ(described(), six);
@@ -174,9 +181,5 @@ TEST_F(MainWindowTest, TheCountIsSpokenOnceTypingPauses) {
     typeText(source, QStringLiteral("!"));
     const QString five = QStringLiteral("Cantidad Caracteres: 5   (ENTER equivale a 2 caracteres).");
     ASSERT_TRUE(QTest::qWaitFor([&] { return described() == five; }));
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    EXPECT_EQ(heard.messages, QStringList{five});
-#else
-    EXPECT_EQ(heard.messages, QStringList());
-#endif
+    EXPECT_EQ(heard.messages, announcedWithItsDescription(five));
 }
