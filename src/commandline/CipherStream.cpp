@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "cipher/TextCipher.h"
+#include "files/WriteAll.h"
 #include "textfiles/PaneRules.h"
 
 namespace commandline {
@@ -20,21 +21,11 @@ namespace {
 // processor's caches.
 constexpr std::size_t BlockSize = 128 * 1024;
 
-bool writeAll(int output, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(output, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written < 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-// The result pane takes a file's bytes as they are, but for the CR LF that ends the file, which is
-// the save's own: each block is deciphered where it was read and written from there, its last two
+// The result pane takes a file's bytes as they are, but for the FileEnd that ends the file, which
+// is the save's own: each block is deciphered where it was read and written from there, its last two
 // bytes held back, unread by the cipher, until more bytes follow or the file ends.
 std::optional<StreamFailure> runDecrypt(int input, int output) {
-    constexpr std::size_t HeldMost = textfiles::LineBreak.size();
+    constexpr std::size_t HeldMost = textfiles::FileEnd.size();
     // The bytes held back sit right before the next block, which is read after them.
     const std::unique_ptr<char[]> buffer(new char[HeldMost + BlockSize]);
     char* const block = buffer.get() + HeldMost;
@@ -48,15 +39,15 @@ std::optional<StreamFailure> runDecrypt(int input, int output) {
         const std::size_t size = held + static_cast<std::size_t>(got);
         const std::size_t released = size - std::min(size, HeldMost);
         cipher::decryptInPlace(std::span<char>(start, released));
-        if (!writeAll(output, std::string_view(start, released))) return StreamFailure{false, errno};
+        if (!files::writeAll(output, std::string_view(start, released))) return StreamFailure{false, errno};
         held = size - released;
         std::memmove(block - held, start + released, held);
     }
-    if (std::string_view(block - held, held) != textfiles::LineBreak) {
+    if (std::string_view(block - held, held) != textfiles::FileEnd) {
         cipher::decryptInPlace(std::span<char>(block - held, held));
-        if (!writeAll(output, std::string_view(block - held, held))) return StreamFailure{false, errno};
+        if (!files::writeAll(output, std::string_view(block - held, held))) return StreamFailure{false, errno};
     }
-    if (!writeAll(output, textfiles::LineBreak)) return StreamFailure{false, errno};
+    if (!files::writeAll(output, textfiles::FileEnd)) return StreamFailure{false, errno};
     return std::nullopt;
 }
 
@@ -74,7 +65,7 @@ std::optional<StreamFailure> runCipher(Direction direction, int input, int outpu
     const auto send = [&](char* end) -> std::optional<StreamFailure> {
         const std::span<char> written(text.get(), end);
         cipher::encryptInPlace(written);
-        if (!writeAll(output, std::string_view(written.data(), written.size()))) return StreamFailure{false, errno};
+        if (!files::writeAll(output, std::string_view(written.data(), written.size()))) return StreamFailure{false, errno};
         return std::nullopt;
     };
     for (;;) {
@@ -86,8 +77,8 @@ std::optional<StreamFailure> runCipher(Direction direction, int input, int outpu
             return failure;
     }
     if (auto failure = send(stream.finish(text.get()))) return failure;
-    // The line end after the pane's text is written as it is, as the window's save does.
-    if (!writeAll(output, textfiles::LineBreak)) return StreamFailure{false, errno};
+    // What ends a saved file follows the pane's text, as the window's save writes it.
+    if (!files::writeAll(output, textfiles::FileEnd)) return StreamFailure{false, errno};
     return std::nullopt;
 }
 

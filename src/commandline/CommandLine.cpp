@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <optional>
 #include <string>
@@ -12,6 +11,8 @@
 #include "commandline/CipherStream.h"
 #include "commandline/OutputFile.h"
 #include "commandline/StandardStreams.h"
+#include "files/FileKinds.h"
+#include "files/SystemReasons.h"
 #include "textfiles/PaneRules.h"
 #include "version/Version.h"
 
@@ -43,12 +44,13 @@ constexpr const char* HelpText =
     "2 si las opciones no son válidas.\n";
 
 constexpr const char* ProgramName = "velnora";
+constexpr const char* SameFileReason = "es el mismo archivo que la entrada";
 
 bool isStandard(const std::string& name) { return name == StandardStream; }
 
 std::string readFailure(const std::string& input, int error) {
-    if (isStandard(input)) return std::string("No se pudo leer la entrada estándar: ") + std::strerror(error);
-    return textfiles::failureMessage(textfiles::Failure::Read, input, std::strerror(error));
+    if (isStandard(input)) return std::string("No se pudo leer la entrada estándar: ") + files::systemReason(error);
+    return textfiles::failureMessage(textfiles::Failure::Read, input, files::systemReason(error));
 }
 
 // Opens the input for reading; -1 after telling why it can't be read. Standard input, and a name
@@ -62,17 +64,25 @@ int openInput(const std::string& name, const ClosedStreams& closed) {
     const std::optional<int> own = ownDescriptor(name);
     const int descriptor = own ? duplicateOwn(*own, closed) : ::open(name.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) {
-        reportFailure(textfiles::failureMessage(textfiles::Failure::Open, name, std::strerror(errno)));
+        reportFailure(textfiles::failureMessage(textfiles::Failure::Open, name, files::systemReason(errno)));
         return -1;
     }
     // A pipe or a device is read as the stream it is; only a folder has no text to give.
     struct stat facts {};
     if (::fstat(descriptor, &facts) == 0 && S_ISDIR(facts.st_mode)) {
-        reportFailure(textfiles::failureMessage(textfiles::Failure::Open, name, textfiles::notARegularFile(facts.st_mode)));
+        reportFailure(textfiles::failureMessage(textfiles::Failure::Open, name, files::notARegularFile(facts.st_mode)));
         ::close(descriptor);
         return -1;
     }
     return descriptor;
+}
+
+// Whether the output is the very file that is read: a regular file written through a descriptor
+// that is also the input (`velnora -e a >> a`), which would grow for as long as it is read.
+bool isTheInput(int input, int output) {
+    struct stat read {}, written {};
+    return ::fstat(input, &read) == 0 && ::fstat(output, &written) == 0 && S_ISREG(written.st_mode) &&
+           read.st_dev == written.st_dev && read.st_ino == written.st_ino;
 }
 
 std::string writeFailure(const std::string& output, const std::string& reason) {
@@ -83,7 +93,7 @@ std::string writeFailure(const std::string& output, const std::string& reason) {
 int cipherFiles(const Options& options, const ClosedStreams& closed) {
     const bool toStandardOutput = isStandard(options.output);
     if (toStandardOutput && closed.output) {
-        reportFailure(writeFailure(options.output, std::strerror(EBADF)));
+        reportFailure(writeFailure(options.output, files::systemReason(EBADF)));
         return FileFailed;
     }
     if (options.mode == Mode::Encrypt && toStandardOutput && !options.force && ::isatty(STDOUT_FILENO))
@@ -100,12 +110,18 @@ int cipherFiles(const Options& options, const ClosedStreams& closed) {
             return FileFailed;
         }
     }
+    const int output = toStandardOutput ? STDOUT_FILENO : file.descriptor();
+    if ((toStandardOutput || file.writesThroughDescriptor()) && isTheInput(input, output)) {
+        reportFailure(writeFailure(options.output, SameFileReason));
+        if (input != STDIN_FILENO) ::close(input);
+        return FileFailed;
+    }
     const Direction direction = options.mode == Mode::Encrypt ? Direction::Encrypt : Direction::Decrypt;
-    const auto failure = runCipher(direction, input, toStandardOutput ? STDOUT_FILENO : file.descriptor());
+    const auto failure = runCipher(direction, input, output);
     if (input != STDIN_FILENO) ::close(input);
     if (failure) {
         reportFailure(failure->reading ? readFailure(options.input, failure->error)
-                              : writeFailure(options.output, std::strerror(failure->error)));
+                              : writeFailure(options.output, files::systemReason(failure->error)));
         return FileFailed;
     }
     if (!toStandardOutput) {
@@ -130,7 +146,7 @@ int reportUsageError(const std::string& why) {
 int run(const Options& options, const ClosedStreams& closed) {
     const bool writes = options.mode == Mode::Help || options.mode == Mode::Version;
     if (writes && closed.output) {
-        reportFailure(writeFailure(std::string(StandardStream), std::strerror(EBADF)));
+        reportFailure(writeFailure(std::string(StandardStream), files::systemReason(EBADF)));
         return FileFailed;
     }
     switch (options.mode) {
@@ -148,7 +164,7 @@ int run(const Options& options, const ClosedStreams& closed) {
     }
     // The help or the version could not be written (a closed or full output).
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        reportFailure(writeFailure(std::string(StandardStream), std::strerror(errno)));
+        reportFailure(writeFailure(std::string(StandardStream), files::systemReason(errno)));
         return FileFailed;
     }
     return Success;

@@ -1,40 +1,44 @@
 #pragma once
-// The file named by --output. A regular file (or a new one) is written as a temporary file in
-// the same folder and renamed over the old one only when every byte is on disk, so a failure or
-// a killed process never leaves it damaged or half-written. A name that is a symbolic link writes
-// the file it points to, and the link stays; a device or a pipe (/dev/null, a FIFO) is written
-// directly, as there is nothing to replace, and so is a name for one of the program's own
-// descriptors (/dev/stdout, /dev/fd/3): through that descriptor, appending where it appends.
-// A temporary file that a killed run left behind (.velnora-XXXXXX) is removed by the next run into
-// the same folder, once it is certain that no living run writes it.
+// The file named by --output, written as the window's saves write a file (files::FileReplacement):
+// replaced in one step once every byte is on disk, or rewritten in place where it must keep its
+// place, and a device or a pipe (/dev/null, a FIFO) written as it is. A name for one of the
+// program's own descriptors (/dev/stdout, /dev/fd/3) is written through that descriptor, appending
+// where it appends.
 
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "commandline/StandardStreams.h"
+#include "files/Descriptor.h"
+
+namespace files {
+class FileReplacement;
+}
 
 namespace commandline {
 
 class OutputFile {
 public:
     explicit OutputFile(std::string name, ClosedStreams closed = {});
-    ~OutputFile();  // an output never committed leaves no temporary file behind
+    ~OutputFile();  // an output never committed leaves the old file as it was, and nothing beside it
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
 
-    // Makes the place to write; the system's reason when it can't.
+    // Makes the place to write; why it can't.
     std::string open();
-    int descriptor() const { return descriptor_; }
-    // Puts the written bytes in place of the old file; the reason when that fails.
+    int descriptor() const;
+    // Whether the bytes go straight into an existing file through a descriptor: the input must then
+    // not be that same file.
+    bool writesThroughDescriptor() const { return static_cast<bool>(own_); }
+    // Puts the written bytes in place of the old file; why that fails.
     std::string commit();
 
 private:
-    void discard();
-
     std::string name_;
     ClosedStreams closed_;
-    std::string target_;     // the file that gets the bytes: the name, or where its link points
-    std::string temporary_;  // empty when the target is written directly
-    int descriptor_ = -1;
+    files::Descriptor own_;  // a descriptor of the program's own that the name stands for
+    std::unique_ptr<files::FileReplacement> replacement_;
 };
 
 }  // namespace commandline

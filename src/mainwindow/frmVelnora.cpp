@@ -21,6 +21,7 @@
 
 #include "about/frmAbout.h"
 #include "cipher/TextCipher.h"
+#include "files/KeepingFolders.h"
 #include "controls/ClickableLabel.h"
 #include "controls/MessageBox.h"
 #include "controls/TextBox.h"
@@ -120,7 +121,7 @@ frmVelnora::frmVelnora(MainWindowContext context, QWidget* parent)
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       context_(std::move(context)) {
     if (!context_.saveFolderFacts) context_.saveFolderFacts = &textfiles::systemSaveFolderFacts;
-    if (!context_.keepingFolders) context_.keepingFolders = &textfiles::keepingFolders;
+    if (!context_.keepingFolders) context_.keepingFolders = &files::keepingFolders;
     setObjectName(QStringLiteral("frmVelnora"));
     setWindowTitle(WindowCaption);
     setWindowIcon(platform::programIcon());

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
-#include <sys/stat.h>
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
 #elif defined(__SSE2__)
@@ -218,7 +217,7 @@ char* PaneTextStream::addResult(std::string_view bytes, char* out) {
     // The last two bytes wait: they are dropped if they turn out to be the file's final CR LF.
     const std::size_t held = heldBack_.size();
     const std::size_t total = held + bytes.size();
-    const std::size_t released = total > LineBreak.size() ? total - LineBreak.size() : 0;
+    const std::size_t released = total > FileEnd.size() ? total - FileEnd.size() : 0;
     const std::size_t fromHeld = std::min(released, held);
     out = std::copy_n(heldBack_.data(), fromHeld, out);
     out = std::copy_n(bytes.data(), released - fromHeld, out);
@@ -228,7 +227,7 @@ char* PaneTextStream::addResult(std::string_view bytes, char* out) {
 }
 
 char* PaneTextStream::finish(char* out) {
-    if (pane_ == Pane::Result && heldBack_ != LineBreak) out = std::copy(heldBack_.begin(), heldBack_.end(), out);
+    if (pane_ == Pane::Result && heldBack_ != FileEnd) out = std::copy(heldBack_.begin(), heldBack_.end(), out);
     heldBack_.clear();
     lineEndPending_ = false;
     afterCR_ = false;
@@ -245,11 +244,11 @@ std::string sourcePaneText(std::string_view bytes) {
 }
 
 std::string resultPaneText(std::string_view bytes) {
-    if (bytes.ends_with(LineBreak)) bytes.remove_suffix(LineBreak.size());
+    if (bytes.ends_with(FileEnd)) bytes.remove_suffix(FileEnd.size());
     return std::string(bytes);
 }
 
-std::string fileBytes(std::string_view paneText) { return std::string(paneText) + std::string(LineBreak); }
+std::string fileBytes(std::string_view paneText) { return std::string(paneText) + std::string(FileEnd); }
 
 PaneText toPane(Pane pane, std::string_view fileStart) {
     PaneText result{pane == Pane::Source ? sourcePaneText(fileStart) : resultPaneText(fileStart)};
@@ -269,15 +268,6 @@ std::string failureMessage(Failure failure, std::string_view path, std::string_v
     std::string message(start);
     message.append(path).append(": ").append(reason);
     return message;
-}
-
-std::string_view notARegularFile(mode_t mode) {
-    if (S_ISREG(mode)) return {};
-    if (S_ISDIR(mode)) return "es una carpeta, no un archivo";
-    if (S_ISFIFO(mode)) return "es una tubería con nombre, no un archivo";
-    if (S_ISSOCK(mode)) return "es un socket, no un archivo";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "es un dispositivo, no un archivo";
-    return "no es un archivo normal";
 }
 
 }  // namespace textfiles

@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 
 namespace textfiles {
 
@@ -32,9 +31,12 @@ std::string sourcePaneText(std::string_view bytes);
 // The result pane's text of a file: its bytes, without the one CR LF at the very end.
 std::string resultPaneText(std::string_view bytes);
 
-// What a save writes: the pane's text followed by CR LF.
-std::string fileBytes(std::string_view paneText);
+// A line break in a pane's text.
 inline constexpr std::string_view LineBreak = "\r\n";
+// What ends every file a pane is saved to, after its text; a load drops it again.
+inline constexpr std::string_view FileEnd = LineBreak;
+// What a save writes: the pane's text followed by FileEnd.
+std::string fileBytes(std::string_view paneText);
 
 // A pane's text of a file that arrives in blocks of any size: `add` appends to `text` what the
 // bytes so far make certain, `finish` what is left at the end of the file. A line end split
@@ -81,9 +83,5 @@ enum class Failure { Open, Read, Save };
 
 // "No se pudo abrir el archivo <path>: <reason>" and its kin for reading and saving.
 std::string failureMessage(Failure failure, std::string_view path, std::string_view reason);
-
-// Why a file of this kind (st_mode) cannot be read or written as a text file: "es una carpeta, no
-// un archivo" and its kin; empty for a regular file.
-std::string_view notARegularFile(mode_t mode);
 
 }  // namespace textfiles

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "textfiles/InPlaceRewrite.h"
+#include "files/KeepingFolders.h"
 #include "textfiles/PaneRules.h"
 
 namespace textfiles {
@@ -25,7 +25,7 @@ inline const QString TruncatedMessage =
 struct FileError {
     Failure failure;
     QString path;
-    QString reason;  // the system's own words
+    QString reason;  // why, in Spanish
 };
 
 // "No se pudo abrir el archivo <path>: <reason>" and its kin for reading and saving, shown in an
@@ -42,12 +42,12 @@ struct LoadResult {
 LoadResult loadPane(Pane pane, const QByteArray& name);
 LoadResult loadPane(Pane pane, const QString& path);
 
-// Writes the pane's text and CR LF to `path` through a temporary file beside it, which replaces
-// the old file only when it is complete. Returns the error when the file could not be written.
-// A file that must keep its place (other names, another owner, no room beside it) is rewritten in
-// place, its old text kept meanwhile in the first of `keepingFolders` that takes it.
+// Writes the pane's text and CR LF to the regular file `path` as files::replaceFile does: a new
+// file beside it replaces it once complete, and a file that must keep its place (other names,
+// another owner, no room beside it) is rewritten in place, its old text kept meanwhile in the first
+// of `keepingFolders` that takes it. Returns the error when the file could not be written.
 std::optional<FileError> savePane(const QString& path, std::string_view paneText,
-                                  const std::vector<std::string>& keepingFolders = textfiles::keepingFolders());
+                                  const std::vector<std::string>& keepingFolders = files::keepingFolders());
 
 // What decides where the Save dialogs open.
 struct SaveFolderFacts {

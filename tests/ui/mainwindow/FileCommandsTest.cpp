@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QDropEvent>
@@ -23,6 +25,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTime>
 #include <QUrl>
 #include <QVariant>
 #include <functional>
@@ -38,10 +41,11 @@
 #include <vector>
 
 #include "cipher/TextCipher.h"
+#include "files/InPlaceRewrite.h"
+#include "files/WriteAll.h"
 #include "support/ModalScript.h"
 #include "support/TextHelpers.h"
 #include "support/mainwindow/MainWindowFixture.h"
-#include "textfiles/InPlaceRewrite.h"
 #include "textfiles/TextFiles.h"
 
 namespace {
@@ -364,10 +368,12 @@ void rewriteKilledHalfway(const QString& file, const std::string& bytes, const s
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        const textfiles::Keeping keeping{folders, [](textfiles::RewriteStep done) {
-                                              if (done == textfiles::RewriteStep::NewBytesWritten) ::raise(SIGKILL);
-                                          }};
-        textfiles::rewriteInPlace(QFile::encodeName(file), bytes, static_cast<off_t>(QFileInfo(file).size()), keeping);
+        files::InPlaceRewrite rewrite;
+        const files::Keeping keeping{folders, [](files::RewriteStep done) {
+                                         if (done == files::RewriteStep::NewBytesWritten) ::raise(SIGKILL);
+                                     }};
+        if (!rewrite.open(QFile::encodeName(file).toStdString(), keeping) && files::writeAll(rewrite.newText(), bytes))
+            rewrite.finish();
         ::_exit(0);
     }
     int status = 0;
@@ -377,10 +383,12 @@ void rewriteKilledHalfway(const QString& file, const std::string& bytes, const s
 
 }  // namespace
 
-// A save in place that a kill cut short is told of when the window starts: Yes puts the old text
-// back; No keeps it in a file of its own, and says where.
+// A save in place that a kill cut short is told of when the window starts; the question's default
+// changes nothing. Yes puts the old text back and keeps what the file held; No keeps the old text
+// and the one that was being saved, each in a file of its own; either box says where.
 TEST_F(FileCommandsTest, ASaveCutShortIsToldAndItsOldTextPutBackOrKept) {
     const QString notes = path(QStringLiteral("notas.txt"));
+    const QByteArray half = QByteArray("nuevo\r\n") + QByteArray(6993, 'O');
     for (const bool restore : {true, false}) {
         SCOPED_TRACE(restore);
         fileWith(QStringLiteral("notas.txt"), QByteArray(7000, 'O'));
@@ -389,27 +397,69 @@ TEST_F(FileCommandsTest, ASaveCutShortIsToldAndItsOldTextPutBackOrKept) {
         ModalScript script;
         BoxSeen question, told;
         script.answerBox(restore ? Yes : QStringLiteral("No"), &question);
-        if (!restore) script.answerBox(QStringLiteral("Aceptar"), &told);
+        script.answerBox(QStringLiteral("Aceptar"), &told);
         window->reportInterruptedSaves();
         EXPECT_TRUE(script.finished()) << script.unexpected().join(u'|').toStdString();
         EXPECT_EQ(question.title, QStringLiteral("Guardado interrumpido"));
         EXPECT_EQ(question.text, QStringLiteral("Velnora se cerró mientras guardaba el archivo %1, que puede haber "
                                                 "quedado incompleto. Su texto anterior se guardó aparte.\n¿Desea "
-                                                "devolverle al archivo su texto anterior?")
+                                                "devolverle al archivo su texto anterior? Lo que tiene ahora se "
+                                                "guardará aparte.")
                                      .arg(notes));
+        EXPECT_EQ(question.defaultButton, QStringLiteral("No"));
+        EXPECT_EQ(told.title, QStringLiteral("Guardado interrumpido"));
+        QDir kept(keep.path());
+        const auto keptFile = [&](const QString& start) {
+            const QStringList names = kept.entryList({start + QStringLiteral("*.txt")}, QDir::Files);
+            return names.size() == 1 ? kept.filePath(names.front()) : QString();
+        };
+        EXPECT_EQ(kept.entryList(QDir::Files).size(), 2);
+        EXPECT_EQ(contents(keptFile(QStringLiteral("texto-nuevo-"))), "nuevo\r\n");
         if (restore) {
             EXPECT_EQ(contents(notes), QByteArray(7000, 'O'));
-            EXPECT_TRUE(QDir(keep.path()).isEmpty());
-            continue;
+            EXPECT_EQ(contents(keptFile(QStringLiteral("texto-reemplazado-"))), half);
+            EXPECT_EQ(told.text, QStringLiteral("Se devolvió al archivo %1 su texto anterior. Lo que tenía queda en "
+                                                "%2, y el texto que se estaba guardando, en %3.")
+                                     .arg(notes, keptFile(QStringLiteral("texto-reemplazado-")),
+                                          keptFile(QStringLiteral("texto-nuevo-"))));
+        } else {
+            EXPECT_EQ(contents(notes), half);
+            EXPECT_EQ(contents(keptFile(QStringLiteral("texto-anterior-"))), QByteArray(7000, 'O'));
+            EXPECT_EQ(told.text, QStringLiteral("El texto anterior del archivo %1 queda en %2, y el que se estaba "
+                                                "guardando, en %3.")
+                                     .arg(notes, keptFile(QStringLiteral("texto-anterior-")),
+                                          keptFile(QStringLiteral("texto-nuevo-"))));
         }
-        EXPECT_EQ(contents(notes), QByteArray("nuevo\r\n") + QByteArray(6993, 'O'));
-        const QStringList kept = QDir(keep.path()).entryList(QDir::Files);
-        ASSERT_EQ(kept.size(), 1);
-        EXPECT_EQ(told.text, QStringLiteral("El texto anterior del archivo %1 queda en %2.")
-                                 .arg(notes, QDir(keep.path()).filePath(kept.front())));
-        EXPECT_EQ(contents(QDir(keep.path()).filePath(kept.front())), QByteArray(7000, 'O'));
+        for (const QString& name : kept.entryList(QDir::Files)) kept.remove(name);
     }
     ModalScript nothingMore;
     window->reportInterruptedSaves();
     EXPECT_TRUE(nothingMore.finished()) << "told once";
+}
+
+// A file that changed after the save was cut short holds later work: the question says when it
+// changed, and the default keeps it.
+TEST_F(FileCommandsTest, AFileChangedSinceASaveCutShortIsToldWithItsTime) {
+    const QString notes = fileWith(QStringLiteral("notas.txt"), "el texto de antes\r\n");
+    rewriteKilledHalfway(notes, "nuevo\r\n", keepingFolders());
+    fileWith(QStringLiteral("notas.txt"), "trabajo de después");
+    const QDateTime changed(QDate(2026, 12, 1), QTime(9, 5));
+    {
+        QFile file(notes);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(changed, QFileDevice::FileModificationTime));
+    }
+    ModalScript script;
+    BoxSeen question;
+    script.answerBox(QStringLiteral("No"), &question).answerBox(QStringLiteral("Aceptar"));
+    window->reportInterruptedSaves();
+    EXPECT_TRUE(script.finished()) << script.unexpected().join(u'|').toStdString();
+    EXPECT_EQ(question.text,
+              QStringLiteral("Velnora se cerró mientras guardaba el archivo %1. Después, el 01/12/2026 a las 09:05, el "
+                             "archivo cambió: no tiene ni su texto anterior ni el que se estaba guardando. Su texto "
+                             "anterior se guardó aparte.\n¿Desea devolverle al archivo su texto anterior? Lo que tiene "
+                             "ahora se guardará aparte.")
+                  .arg(notes));
+    EXPECT_EQ(question.defaultButton, QStringLiteral("No"));
+    EXPECT_EQ(contents(notes), "trabajo de después");
 }

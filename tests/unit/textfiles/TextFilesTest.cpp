@@ -358,9 +358,9 @@ TEST_F(TextFiles, SaveKeepsLinksOwnerModeAndOtherNames) {
     }
 }
 
-// Where no temporary file can be made beside the old one (here its name would be too long), the
-// old file is rewritten where it is.
-TEST_F(TextFiles, SaveRewritesInPlaceWhereNoTemporaryFileFits) {
+// A name of the greatest length a folder takes is saved and replaced like any other, with nothing
+// left beside it: the new file needs no longer name of its own.
+TEST_F(TextFiles, ANameOfTheGreatestLengthIsSavedAndReplaced) {
     const QString longName = path(QString(255, u'n'));
     ASSERT_FALSE(savePane(longName, "viejo").has_value());
     ASSERT_FALSE(savePane(longName, "un texto nuevo y más largo").has_value());
