@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The command line where reading or writing fails, with the file systems' faults made for real:
 # each case must end with the right status and a Spanish message, and leave the old output file
-# exactly as it was, with no temporary file beside it.
+# exactly as it was, with nothing beside it.
 # Usage: failures.sh PROGRAM   (as root: some cases run as nobody, one on a small tmpfs)
 set -uo pipefail
+# A write into a FIFO whose reader has died fails instead of stopping the script.
+trap '' PIPE
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"
@@ -28,10 +30,10 @@ check() {
   fi
 }
 
-# old_output_intact DESCRIPTION FILE FOLDER: the old text is there and no temporary file is left.
+# old_output_intact DESCRIPTION FILE FOLDER: the old text is there and nothing else was left beside it.
 old_output_intact() {
   if [[ $(cat "$2") != "texto viejo" ]]; then fail "$1: the old output changed"; return; fi
-  if compgen -G "$3/.velnora-*" >/dev/null; then fail "$1: a temporary file was left"; return; fi
+  if [[ $(ls -A "$3" | grep -c '^\.velnora-') -ne 0 ]]; then fail "$1: a temporary file was left"; return; fi
   passed=$((passed + 1))
 }
 
@@ -133,61 +135,84 @@ else
   echo "no mount namespace here: the full file system case is left out"
 fi
 
-# Stopped in the middle of a write: the old output stays whole. A FIFO as input holds the program
-# between two blocks for as long as the test wants.
+# Stopped in the middle of a write: the old output stays whole, and nothing is left beside it, even
+# by a kill that cannot be caught. A FIFO as input holds the program between two blocks for as long
+# as the test wants; once 500 kB went into it, the program has read and written most of them.
 for signal in KILL TERM; do
   printf 'texto viejo' >"$work/salida.txt"
-  rm -f "$work"/.velnora-* "$work/entrada"
+  rm -f "$work/entrada"
   mkfifo "$work/entrada"
+  before=$(ls -A "$work")
   "$program" -e "$work/entrada" -o "$work/salida.txt" &
   pid=$!
   exec 3>"$work/entrada"
   head -c 500000 /dev/zero | tr '\0' 'b' >&3
-  deadline=$((SECONDS + 10))
-  until compgen -G "$work/.velnora-*" >/dev/null && [[ $(stat -c %s "$work"/.velnora-*) -gt 0 ]]; do
-    [[ $SECONDS -lt $deadline ]] || { fail "SIG$signal: nothing was written within 10 s"; break; }
-    sleep 0.01
-  done
   kill -s "$signal" "$pid"
   wait "$pid" 2>/dev/null
   exec 3>&-
   [[ $(cat "$work/salida.txt") == "texto viejo" ]] && passed=$((passed + 1)) || fail "SIG$signal: the old output changed"
-  # Only a polite stop lets the program remove its temporary file.
-  if [[ $signal == TERM ]] && compgen -G "$work/.velnora-*" >/dev/null; then fail "SIGTERM left a temporary file"; fi
+  [[ $(ls -A "$work") == "$before" ]] && passed=$((passed + 1)) || fail "SIG$signal left: $(ls -A "$work")"
 done
 
-# What a run killed outright leaves is removed by the next run into the folder, once it is certain
-# that no living run writes it: a run that is still writing keeps its temporary file.
-wait_for_temporaries() {  # COUNT: waits until the folder holds that many temporary files
-  local deadline=$((SECONDS + 10))
-  until [[ $(compgen -G "$work/.velnora-*" | wc -l) -eq $1 ]]; do
-    [[ $SECONDS -lt $deadline ]] || return 1
-    sleep 0.01
-  done
-}
-rm -f "$work"/.velnora-* "$work/entrada"
-mkfifo "$work/entrada"
-"$program" -e "$work/entrada" -o "$work/salida.txt" &
-killed=$!
-exec 3>"$work/entrada"
-wait_for_temporaries 1 || fail "the run to kill made no temporary file"
-kill -KILL "$killed"
-wait "$killed" 2>/dev/null
-exec 3>&-
-stale=$(compgen -G "$work/.velnora-*")
-rm -f "$work/entrada"
-mkfifo "$work/entrada"
-"$program" -e "$work/entrada" -o "$work/otra.txt" &
-living=$!
-exec 3>"$work/entrada"
-wait_for_temporaries 1 && [[ ! -e $stale ]] || fail "the next run left the killed run's temporary file"
-own=$(compgen -G "$work/.velnora-*")
-"$program" -e "$work/nota.txt" -o "$work/tercera.txt" || fail "a run beside a living one failed"
-[[ -e $own ]] && passed=$((passed + 1)) || fail "a run removed the temporary file of a living run"
-printf 'fin' >&3
-exec 3>&-
-wait "$living" && [[ -s $work/otra.txt ]] && ! compgen -G "$work/.velnora-*" >/dev/null &&
-  passed=$((passed + 1)) || fail "the living run did not end whole"
+# A run that was started to ignore a hang-up (nohup) or an interrupt (a job that a script started in
+# the background) keeps ignoring it, and ends whole.
+for how in nohup background; do
+  rm -f "$work/entrada" "$work/ignorada.txt"
+  mkfifo "$work/entrada"
+  if [[ $how == nohup ]]; then
+    nohup "$program" -e "$work/entrada" -o "$work/ignorada.txt" >/dev/null 2>&1 &
+    signal=HUP
+  else
+    "$program" -e "$work/entrada" -o "$work/ignorada.txt" &
+    signal=INT
+  fi
+  pid=$!
+  exec 3>"$work/entrada"
+  head -c 300000 /dev/zero | tr '\0' 'c' >&3
+  kill -s "$signal" "$pid"
+  printf 'fin' >&3
+  exec 3>&-
+  wait "$pid"
+  status=$?
+  [[ $status -eq 0 && $(wc -c <"$work/ignorada.txt") -eq 300005 ]] && passed=$((passed + 1)) ||
+    fail "SIG$signal ignored at start ($how): status $status, $(wc -c <"$work/ignorada.txt" 2>&1) bytes written"
+done
+
+# An output written through a descriptor that is the input file itself would grow for as long as it
+# is read: refused at once, as cat refuses it, and the file is left as it was. (A file size limit
+# stops a program that would not refuse before it fills the disk.)
+printf 'Hola\r\n' >"$work/propia.txt"
+for way in '-e a >>a' '-d a >>a' '-e a -o /dev/stdout >>a' '-e a -o /dev/fd/5 5>>a' '-e - <a >>a'; do
+  err=$(cd "$work" && eval "sh -c 'ulimit -f 1000; \"\$0\" ${way//a/propia.txt}' \"$program\"" 2>&1)
+  status=$?
+  [[ $status -eq 1 && $err == *"es el mismo archivo que la entrada" && $(cat "$work/propia.txt") == $'Hola\r' ]] &&
+    passed=$((passed + 1)) || fail "velnora $way: status $status, said: $err, the file holds $(wc -c <"$work/propia.txt") bytes"
+done
+"$program" -e "$work/propia.txt" -o "$work/propia.txt" && [[ $("$program" -d "$work/propia.txt") == $'Hola\r' ]] &&
+  passed=$((passed + 1)) || fail "-o naming the input file itself is replaced once the input is read"
+
+# A file with another name is rewritten where it stands, so that both names see the new text, as
+# the window's saves do.
+printf 'texto viejo' >"$work/enlazada.txt"
+ln -f "$work/enlazada.txt" "$work/otro-nombre.txt"
+"$program" -d "$work/nota.txt" -o "$work/enlazada.txt" &&
+  cmp -s "$work/enlazada.txt" "$work/otro-nombre.txt" && [[ $(stat -c %h "$work/enlazada.txt") -eq 2 ]] &&
+  passed=$((passed + 1)) || fail "a hard-linked output lost its other name"
+
+# Many runs into one folder at once all succeed, and the user's files there, whatever their names,
+# are never touched.
+crowd=$work/muchas
+mkdir "$crowd"
+printf 'ajustes' >"$crowd/.velnora-config"
+printf 'copia' >"$crowd/.velnora-abc123"
+ln "$crowd/.velnora-abc123" "$crowd/.velnora-zzz999"
+seq 1 400 | xargs -P 16 -I{} "$program" -e "$work/nota.txt" -o "$crowd/salida-{}.txt" 2>"$work/muchas.err"
+status=$?
+[[ $status -eq 0 && ! -s $work/muchas.err && $(ls "$crowd" | wc -l) -eq 400 ]] && passed=$((passed + 1)) ||
+  fail "runs into one folder at once: status $status, $(wc -l <"$work/muchas.err") complaints: $(head -3 "$work/muchas.err")"
+[[ $(cat "$crowd/.velnora-config") == ajustes && $(cat "$crowd/.velnora-zzz999") == copia &&
+   $(cat "$crowd/.velnora-abc123") == copia ]] && passed=$((passed + 1)) ||
+  fail "files named like temporaries were touched: $(ls -A "$crowd" | grep velnora-)"
 
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]
