@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "system/facts/linux/LinuxSystemFacts.h"
+#include "system/session/LocaleNames.h"
 
 namespace session {
 
@@ -49,8 +50,8 @@ std::string DesktopSession::homeFolder() const {
 std::string DesktopSession::GetInfo(int lInfo) const {
     const QLocale locale = QLocale::system();
     switch (lInfo) {
-        case LOCALE_SNATIVECTRYNAME: return locale.nativeTerritoryName().toStdString();
-        case LOCALE_SNATIVELANGNAME: return locale.nativeLanguageName().toStdString();
+        case LOCALE_SNATIVECTRYNAME: return nativeCountryName(locale).toStdString();
+        case LOCALE_SNATIVELANGNAME: return nativeLanguageName(locale).toStdString();
         default: return "";
     }
 }
