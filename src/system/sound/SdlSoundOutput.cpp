@@ -6,7 +6,6 @@
 #include <SDL_stdinc.h>
 #include <alsa/asoundlib.h>
 
-#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -32,6 +31,24 @@ bool startAudioSubsystem() {
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
+SDL_AudioSpec ourFormat() {
+    SDL_AudioSpec wanted{};
+    wanted.freq = SampleRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = ChannelCount;
+    wanted.samples = DeviceBufferFrames;
+    return wanted;
+}
+
+// Whether the output `name` (the default one for none) can be opened; it is closed again at once,
+// before it has played anything.
+bool opens(const char* name) {
+    const SDL_AudioSpec wanted = ourFormat();
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(name, 0, &wanted, nullptr, 0);
+    if (device != 0) SDL_CloseAudioDevice(device);
+    return device != 0;
+}
+
 }  // namespace
 
 SdlSoundOutput::~SdlSoundOutput() { close(); }
@@ -39,11 +56,7 @@ SdlSoundOutput::~SdlSoundOutput() { close(); }
 bool SdlSoundOutput::open() {
     close();
     if (!startAudioSubsystem()) return false;
-    SDL_AudioSpec wanted{};
-    wanted.freq = SampleRate;
-    wanted.format = AUDIO_S16SYS;
-    wanted.channels = ChannelCount;
-    wanted.samples = DeviceBufferFrames;
+    const SDL_AudioSpec wanted = ourFormat();
     // No changes allowed: SDL converts to whatever the hardware takes, so the queue keeps our format.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (device_ == 0) {
@@ -73,11 +86,17 @@ void SdlSoundOutput::close() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// A listed output counts only when it can be opened: a sound library may list a default output
+// that leads nowhere (a sound server that is not running, a card that is gone). Where the outputs
+// cannot be listed, the default output tells whether there is one.
 int SdlSoundOutput::deviceCount() {
     if (!startAudioSubsystem()) return 0;
-    const int count = SDL_GetNumAudioDevices(0);
+    const int listed = SDL_GetNumAudioDevices(0);
+    int count = listed < 0 && opens(nullptr) ? 1 : 0;
+    for (int device = 0; device < listed; ++device)
+        if (opens(SDL_GetAudioDeviceName(device, 0))) ++count;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return std::max(count, 0);
+    return count;
 }
 
 }  // namespace sound
