@@ -71,7 +71,8 @@ void frmVelnora::loadFile(controls::TextBox& pane, textfiles::Pane kind, const Q
     }
     pane.setText("");
     pane.setText(loaded.pane.text);
-    if (loaded.pane.truncated) controls::informationBox(this, textfiles::TruncatedMessage, textfiles::LimitTitle);
+    if (loaded.pane.truncated)
+        controls::informationBox(this, textfiles::truncatedMessage(loaded.pane.text.size()), textfiles::LimitTitle);
 }
 
 void frmVelnora::savePane(const controls::TextBox& pane, const QString& title) {

@@ -39,7 +39,17 @@ QString refusedKind(const struct stat& facts) {
     return QString::fromUtf8(kind.data(), static_cast<qsizetype>(kind.size()));
 }
 
+const QString TruncatedMessage =
+    QStringLiteral("El archivo tiene más de 7,000 caracteres y solo se cargaron los primeros %1.");
+
 }  // namespace
+
+// The count is written as the limit in the message is, with a comma between the thousands.
+QString truncatedMessage(std::size_t loaded) {
+    QString count = QString::number(loaded);
+    for (qsizetype at = count.size() - 3; at > 0; at -= 3) count.insert(at, u',');
+    return TruncatedMessage.arg(count);
+}
 
 // A NUL in a name is shown as the symbol for it, which a message can hold.
 QString errorMessage(const FileError& error) {

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,8 +20,9 @@ namespace textfiles {
 
 // The title of every box about the pane limit, for a typed key as for a loaded file.
 inline const QString LimitTitle = QStringLiteral("Máximo Permitido");
-inline const QString TruncatedMessage =
-    QStringLiteral("El archivo tiene más de 7,000 caracteres y solo se cargaron los primeros 7,000.");
+// The box after a load that the pane limit cut short, with the number of characters loaded: 7,000,
+// or 6,999 where the 7,000th would have split a line break.
+QString truncatedMessage(std::size_t loaded);
 
 struct FileError {
     Failure failure;

@@ -157,16 +157,23 @@ TEST_F(FileCommandsTest, CancelChangesNothing) {
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
+// The box says how many characters were loaded: one fewer where the 7,000th would split a line break.
 TEST_F(FileCommandsTest, OverlongFileFillsThePaneAndSaysSo) {
-    QFile big(path(QStringLiteral("largo.txt")));
-    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
-    big.write(QByteArray(9000, 'x'));
-    big.close();
-    BoxSeen box;
-    open(item("mnuAbrirResultado"), big.fileName(), &box);
+    struct Case { const char* item; QByteArray file; std::size_t loaded; const char* count; };
+    const Case cases[] = {
+        {"mnuAbrirResultado", QByteArray(9000, 'x'), 7000, "7,000"},
+        {"mnuAbrirOriginal", QByteArray(6999, 'x') + "\r\nmás", 6999, "6,999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        BoxSeen box;
+        open(item(c.item), fileWith(QStringLiteral("largo.txt"), c.file), &box);
+        EXPECT_EQ(box.title, QStringLiteral("Máximo Permitido"));
+        EXPECT_EQ(box.text, QStringLiteral("El archivo tiene más de 7,000 caracteres y solo se cargaron los primeros %1.")
+                                .arg(QLatin1String(c.count)));
+    }
     EXPECT_EQ(pane("txtResultado")->text(), std::string(7000, 'x'));
-    EXPECT_EQ(box.title, QStringLiteral("Máximo Permitido"));
-    EXPECT_EQ(box.text, QStringLiteral("El archivo tiene más de 7,000 caracteres y solo se cargaron los primeros 7,000."));
+    EXPECT_EQ(pane("txtOrigen")->text(), std::string(6999, 'x'));
 }
 
 // The file system changes between the dialog and the file command: the failure is told with the

@@ -213,7 +213,7 @@ TEST_F(TextFiles, SaveReplacesAnOldFileWhole) {
 
 TEST_F(TextFiles, AnOverlongFileFillsThePaneAndSaysSo) {
     EXPECT_EQ(LimitTitle, QStringLiteral("Máximo Permitido"));
-    EXPECT_EQ(TruncatedMessage,
+    EXPECT_EQ(truncatedMessage(7000),
               QStringLiteral("El archivo tiene más de 7,000 caracteres y solo se cargaron los primeros 7,000."));
     const std::string x6999(6999, 'x');
     struct Case { std::string file; Pane pane; std::string text; bool truncated; };
