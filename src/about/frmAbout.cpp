@@ -19,7 +19,6 @@
 #include <QString>
 #include <QTimer>
 #include <QUrl>
-#include <QWindow>
 #include <algorithm>
 #include <iterator>
 #include <utility>
@@ -44,6 +43,7 @@
 #include "platform/ShapedWindow.h"
 #include "platform/Twips.h"
 #include "platform/WindowLook.h"
+#include "platform/WindowManagerHints.h"
 #include "report/MemoryPanel.h"
 #include "system/links/LinkOpener.h"
 #include "system/session/DesktopSession.h"
@@ -305,6 +305,7 @@ void frmAbout::Form_Load() {
     lblAutor->setText(QString::fromStdString(about::makerLabel(context_.today().year())));
     platform::describeWindowBy(*this, {lblTitle, lblAutor});
     platform::makeColourKeyed(*this);
+    platform::keepOutOfTaskbar(*this);
     TorchFrame = 0;
     // The device count and the tune's start wait on the sound system, so they run on the music
     // thread; the count comes back to the window by a queued call, if the window is still there
@@ -389,18 +390,23 @@ void frmAbout::mousePressEvent(QMouseEvent* event) {
 
 void frmAbout::DragWindow(const QMouseEvent& press) {
     emit dragStarted();
-    QWindow* handle = windowHandle();
-    if (handle && handle->startSystemMove()) return;
-    // No window manager to move it: follow the mouse ourselves until the button is released.
-    draggingByHand_ = true;
-    dragOffset_ = press.globalPosition().toPoint() - frameGeometry().topLeft();
+    if (platform::startWindowMove(*this, press)) return;
+    // No window manager moves it: follow the mouse until the button that began the drag is released.
+    draggingByHand_ = press.button();
+    // Where the press was in the window, as the system saw it: the program's idea of the window's
+    // place on the screen may lag behind a move that the window manager made.
+    dragOffset_ = press.position().toPoint();
 }
 
-void frmAbout::mouseMoveEvent(QMouseEvent* event) {
-    if (draggingByHand_) move(event->globalPosition().toPoint() - dragOffset_);
+// The pointer's place is asked of the system: a move event's own place is reckoned from where the
+// window was when the event was made, which the last move has already changed.
+void frmAbout::mouseMoveEvent(QMouseEvent*) {
+    if (draggingByHand_ != Qt::NoButton) move(QCursor::pos() - dragOffset_);
 }
 
-void frmAbout::mouseReleaseEvent(QMouseEvent*) { draggingByHand_ = false; }
+void frmAbout::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == draggingByHand_) draggingByHand_ = Qt::NoButton;
+}
 
 // The caption is the music's state: "U" pauses it and shows "V", "V" resumes it and shows "U".
 void frmAbout::cmdSound_Click() {

@@ -130,7 +130,7 @@ private:
     bool unloaded_ = false;
     bool activatedSinceShown_ = false;
     bool anotherWindowWasActive_ = false;
-    bool draggingByHand_ = false;
+    Qt::MouseButton draggingByHand_ = Qt::NoButton;  // the button of a drag the window follows itself
     QPoint dragOffset_;
 };
 

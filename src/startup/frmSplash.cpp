@@ -15,6 +15,7 @@
 #include "platform/Pictures.h"
 #include "platform/ShapedWindow.h"
 #include "platform/Twips.h"
+#include "platform/WindowManagerHints.h"
 #include "startup/ModIntro.h"
 
 namespace startup {
@@ -58,9 +59,12 @@ frmSplash::frmSplash(std::function<void()> showMainWindow, SplashContext context
     trmIntro->start();
 }
 
+// A splash has no caption and no place in the taskbar or the pager.
 void frmSplash::Form_Load() {
     platform::centreWindow(*this);
     platform::makeColourKeyed(*this);
+    platform::keepOutOfTaskbar(*this);
+    platform::showNoCaption(*this);
     context_.setTopMost(ModIntro::TopMostEnabled, *this);
 }
 

@@ -2,6 +2,7 @@
 // The X server as the program and its tests reach it through xcb: Qt's own connection, replies
 // owned until they go out of scope, and atoms by name.
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <xcb/xcb.h>
@@ -34,5 +35,13 @@ xcb_window_t selectionOwner(xcb_connection_t* connection, xcb_atom_t selection);
 // normal application asks X11 window managers (_NET_ACTIVE_WINDOW, source 1), with the
 // time of the user's action that led to it (0 when it is not known).
 void requestActivation(xcb_connection_t* connection, xcb_window_t window, xcb_timestamp_t userTime);
+
+// Tells the window manager that the window belongs neither in the taskbar nor in the pager
+// (_NET_WM_STATE_SKIP_TASKBAR, _NET_WM_STATE_SKIP_PAGER), keeping its other states: in the
+// window's own property while it is not shown, by a message to the window manager once it is.
+void skipTaskbarAndPager(xcb_connection_t* connection, xcb_window_t window, bool shown);
+
+// Gives the window an empty caption (WM_NAME and _NET_WM_NAME).
+void clearCaption(xcb_connection_t* connection, xcb_window_t window, bool shown = false);
 
 }  // namespace x11

@@ -13,9 +13,11 @@
 #include <QSizeF>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 #include <xcb/xproto.h>
@@ -139,6 +141,73 @@ qreal screenRatio() { return QApplication::primaryScreen()->devicePixelRatio(); 
 QStringList screenPoint(const QPoint& logical) {
     const QPoint device = (QPointF(logical) * screenRatio()).toPoint();
     return {QString::number(device.x()), QString::number(device.y())};
+}
+
+namespace {
+
+x11::Owned<xcb_get_property_reply_t> windowProperty(const QWidget& window, const char* name) {
+    xcb_connection_t* connection = x11::qtConnection();
+    return x11::owned(xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, static_cast<xcb_window_t>(window.windowHandle()->winId()),
+                         x11::atom(connection, name),
+                         XCB_GET_PROPERTY_TYPE_ANY, 0, 4096),
+        nullptr));
+}
+
+QByteArray propertyBytes(const x11::Owned<xcb_get_property_reply_t>& reply) {
+    if (!reply) return {};
+    return QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                      xcb_get_property_value_length(reply.get()));
+}
+
+}  // namespace
+
+QStringList windowManagerStates(const QWidget& window) {
+    xcb_connection_t* connection = x11::qtConnection();
+    const QByteArray atoms = propertyBytes(windowProperty(window, "_NET_WM_STATE"));
+    QStringList names;
+    for (qsizetype at = 0; at + 4 <= atoms.size(); at += 4) {
+        xcb_atom_t atom = 0;
+        std::memcpy(&atom, atoms.constData() + at, 4);
+        const auto name = x11::owned(xcb_get_atom_name_reply(connection, xcb_get_atom_name(connection, atom), nullptr));
+        if (name) names << QString::fromLatin1(xcb_get_atom_name_name(name.get()), xcb_get_atom_name_name_length(name.get()));
+    }
+    return names;
+}
+
+bool windowManagerSupports(const char* name) {
+    xcb_connection_t* connection = x11::qtConnection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const auto reply = x11::owned(xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, root, x11::atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096),
+        nullptr));
+    if (!reply) return false;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    return std::find(atoms, atoms + count, x11::atom(connection, name)) != atoms + count;
+}
+
+QString windowManagerName() {
+    xcb_connection_t* connection = x11::qtConnection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const auto check = x11::owned(xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, root, x11::atom(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1),
+        nullptr));
+    if (!check || xcb_get_property_value_length(check.get()) != 4) return {};
+    const xcb_window_t holder = *static_cast<const xcb_window_t*>(xcb_get_property_value(check.get()));
+    const auto name = x11::owned(xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, holder, x11::atom(connection, "_NET_WM_NAME"), XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
+        nullptr));
+    return name ? QString::fromUtf8(propertyBytes(name)) : QString();
+}
+
+QString serverCaption(const QWidget& window) {
+    return QString::fromUtf8(propertyBytes(windowProperty(window, "_NET_WM_NAME")) + '|' +
+                             propertyBytes(windowProperty(window, "WM_NAME")));
 }
 
 QRect nativeGeometry(const QWidget& window) {

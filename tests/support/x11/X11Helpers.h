@@ -83,6 +83,19 @@ QStringList screenPoint(const QPoint& logical);
 // The window's place on the screen in device pixels, as the X server has it.
 QRect nativeGeometry(const QWidget& window);
 
+// What the window tells the window manager, as the X server has it: its states (_NET_WM_STATE, by
+// name) and its caption (_NET_WM_NAME, and WM_NAME after a "|").
+QStringList windowManagerStates(const QWidget& window);
+QString serverCaption(const QWidget& window);
+
+// Whether the window manager says that it knows the atom `name` (_NET_SUPPORTED): weston's, for one,
+// keeps no taskbar states.
+bool windowManagerSupports(const char* name);
+
+// The window manager's name as it gives it (_NET_SUPPORTING_WM_CHECK's _NET_WM_NAME): "Openbox",
+// "GNOME Shell", "Weston WM"...
+QString windowManagerName();
+
 // The part of the window that the X server cuts out for it, in the window's device pixels: where
 // its bounding shape and its input shape meet (the whole window when it has neither).
 QRegion nativeShape(const QWidget& window);

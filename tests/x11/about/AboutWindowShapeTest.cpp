@@ -8,7 +8,10 @@
 #include <QEvent>
 #include <QPoint>
 #include <QPointF>
+#include <QStringList>
+#include <QLatin1String>
 #include <QTimer>
+#include <string_view>
 
 #include "about/frmAbout.h"
 #include "support/Controls.h"
@@ -32,6 +35,7 @@ protected:
     GreenBackdrop below;
     RecordingMusic sound;
     RecordingLinks links;
+    // Over a window of the program's, as the main window shows it.
     about::frmAbout about{fakeAboutContext(sound, links)};
 };
 
@@ -78,23 +82,55 @@ TEST_F(AboutWindowOnScreen, TorchTicksNeverShowTheKeyColour) {
     EXPECT_TRUE(waitUntil([&] { return followsThePicture(); }));
 }
 
-TEST_F(AboutWindowOnScreen, MovesWhenItsFaceIsDragged) {
-    const QPoint origin = about.geometry().topLeft();
-    const QPoint placed = nativeGeometry(about).topLeft();
-    // Steps that are whole device pixels at every scale the tests run at.
-    const QPoint grip = origin + QPoint(150, 75);
-    // The press reaches the window, which hands the drag to the window manager, before the hand
-    // moves on, as it does under a user's hand.
-    ArrivingEvents presses(QEvent::MouseButtonPress);
-    ASSERT_TRUE(xdotool(QStringList{"mousemove"} + screenPoint(grip) + QStringList{"mousedown", "1"}));
-    ASSERT_TRUE(presses.waitFor());
-    QApplication::sync();
-    ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + screenPoint(grip + QPoint(40, 32))));
-    ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + screenPoint(grip + QPoint(60, 48)) +
-                        QStringList{"mouseup", "1"}));
-    // Where the X server has the window, as the screen shows it: weston moves it there without
-    // telling the program, whose own idea of its place then stays behind.
-    const QPoint expected = placed + (QPointF(60, 48) * screenRatio()).toPoint();
-    EXPECT_TRUE(waitUntil([&] { return nativeGeometry(about).topLeft() == expected; }))
-        << nativeGeometry(about).x() << "," << nativeGeometry(about).y();
+// Any button drags the window, and the drag ends when that button is released: the window stays
+// where it was let go, and the next click goes where it is made instead of ending a drag.
+TEST_F(AboutWindowOnScreen, MovesWhenItsFaceIsDraggedWithAnyButton) {
+    // A drag of the left button is the window manager's own move; the program follows a drag of
+    // another button itself, which moves the window only where the window manager lets a program
+    // move its windows (weston does not; the drag still ends with its button).
+    const bool programMovesItsWindow = windowManagerName() != QLatin1String("Weston WM");
+    for (const char* button : {"1", "2", "3"}) {
+        SCOPED_TRACE(button);
+        const QPoint origin = about.geometry().topLeft();
+        const QPoint placed = nativeGeometry(about).topLeft();
+        // Steps that are whole device pixels at every scale the tests run at.
+        const QPoint grip = origin + QPoint(150, 75);
+        // The press reaches the window, which hands the drag to the window manager, before the hand
+        // moves on, as it does under a user's hand.
+        ArrivingEvents presses(QEvent::MouseButtonPress);
+        ASSERT_TRUE(xdotool(QStringList{"mousemove"} + screenPoint(grip) + QStringList{"mousedown", button}));
+        ASSERT_TRUE(presses.waitFor());
+        QApplication::sync();
+        ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + screenPoint(grip + QPoint(40, 32))));
+        ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + screenPoint(grip + QPoint(60, 48)) +
+                            QStringList{"mouseup", button}));
+        // Where the X server has the window, as the screen shows it: weston moves it there without
+        // telling the program, whose own idea of its place then stays behind.
+        const bool moves = std::string_view(button) == "1" || programMovesItsWindow;
+        const QPoint expected = moves ? placed + (QPointF(60, 48) * screenRatio()).toPoint() : placed;
+        EXPECT_TRUE(waitUntil([&] { return nativeGeometry(about).topLeft() == expected; }))
+            << nativeGeometry(about).x() << "," << nativeGeometry(about).y();
+
+        // The hand moves on and clicks the report: the click arrives there, and the window did not
+        // follow (a window manager still moving it would take the click to end the move).
+        // Its place is reckoned from where the X server has the window.
+        const QWidget* report = control<QWidget>(about, QStringLiteral("txtDatos"));
+        const QPoint onReport = expected + (QPointF(report->geometry().center()) * screenRatio()).toPoint();
+        ArrivingEvents clicks(QEvent::MouseButtonPress);
+        ASSERT_TRUE(xdotool({"mousemove", "--sync", QString::number(onReport.x()), QString::number(onReport.y()),
+                             "click", "1"}));
+        EXPECT_TRUE(clicks.waitFor()) << "the drag was still on";
+        EXPECT_EQ(nativeGeometry(about).topLeft(), expected);
+    }
+}
+
+// The About window, over the window that opens it, is no window of the taskbar or the pager, where
+// the window manager keeps such states.
+TEST_F(AboutWindowOnScreen, StaysOutOfTheTaskbar) {
+    if (!windowManagerSupports("_NET_WM_STATE_SKIP_TASKBAR")) GTEST_SKIP() << "this window manager keeps no taskbar";
+    about::frmAbout opened(fakeAboutContext(sound, links), &below);
+    ASSERT_TRUE(showAndWaitUntilActive(&opened));
+    const QStringList states = windowManagerStates(opened);
+    EXPECT_TRUE(states.contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR"))) << states.join(u' ').toStdString();
+    EXPECT_TRUE(states.contains(QStringLiteral("_NET_WM_STATE_SKIP_PAGER"))) << states.join(u' ').toStdString();
 }

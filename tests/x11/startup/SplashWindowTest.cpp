@@ -72,6 +72,17 @@ TEST_F(SplashWindowTest, SplashIsCentred) {
     EXPECT_LE((placed - centred).manhattanLength(), 1) << placed.x() << "," << placed.y();
 }
 
+// A splash has no caption, not even the program's name, and is no window of the taskbar or the
+// pager, where the window manager keeps such states.
+TEST_F(SplashWindowTest, StaysOutOfTheTaskbarWithoutACaption) {
+    openSplash();
+    EXPECT_EQ(serverCaption(*splash), QStringLiteral("|"));
+    if (!windowManagerSupports("_NET_WM_STATE_SKIP_TASKBAR")) return;
+    const QStringList states = windowManagerStates(*splash);
+    EXPECT_TRUE(states.contains(QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR"))) << states.join(u' ').toStdString();
+    EXPECT_TRUE(states.contains(QStringLiteral("_NET_WM_STATE_SKIP_PAGER"))) << states.join(u' ').toStdString();
+}
+
 TEST_F(SplashWindowTest, ClicksGoThroughItsCutOutParts) {
     GreenBackdrop below;
     ASSERT_TRUE(showAndWaitUntilActive(&below));
