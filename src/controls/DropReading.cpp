@@ -1,8 +1,6 @@
 #include "controls/DropReading.h"
 
-#include <QEventLoop>
-#include <memory>
-#include <optional>
+#include <utility>
 
 #include "controls/MessageBox.h"
 #include "system/clipboard/ClipboardReader.h"
@@ -13,7 +11,8 @@ namespace {
 const QString UriList = QStringLiteral("text/uri-list");
 
 const QString NoAnswerText = QStringLiteral("El programa del que viene lo arrastrado no respondió; no se soltó nada.");
-const QString BusyText = QStringLiteral("Todavía se está leyendo el portapapeles; no se soltó nada.");
+const QString BusyText =
+    QStringLiteral("No se pudo leer lo arrastrado porque todavía se está leyendo otro contenido; no se soltó nada.");
 
 // The addresses of a text/uri-list: one per line, lines that start with "#" are comments.
 QList<QUrl> addressesOf(const QByteArray& list) {
@@ -25,25 +24,15 @@ QList<QUrl> addressesOf(const QByteArray& list) {
     return addresses;
 }
 
-// Asks the reader and runs the program's events until the answer is in. Nothing when the reader
-// was busy (`busy` says so) or the program ended the wait (the answer then finds no loop to end).
-std::optional<clipboard::Answer> askAndWait(clipboard::ClipboardReader& reader, const clipboard::Request& request,
-                                            bool& busy) {
-    struct Waiting {
-        std::optional<clipboard::Answer> answer;
-        QEventLoop* loop = nullptr;
-    };
-    const auto waiting = std::make_shared<Waiting>();
-    QEventLoop loop;
-    waiting->loop = &loop;
-    busy = !reader.ask(request, nullptr, [waiting](const clipboard::Answer& answer) {
-        waiting->answer = answer;
-        if (waiting->loop) waiting->loop->quit();
+void readDroppedText(clipboard::ClipboardReader& reader, const QObject* context, clipboard::Request request,
+                     std::function<void(const DroppedData&)> done) {
+    request.what = clipboard::Request::What::Text;
+    request.named.clear();
+    reader.ask(request, context, [done = std::move(done)](const clipboard::Answer& answer) {
+        if (answer.timedOut) return done({DroppedData::Kind::NoAnswer, {}, {}});
+        if (!answer.text) return done({});
+        done({DroppedData::Kind::Text, {}, *answer.text});
     });
-    if (busy) return std::nullopt;
-    if (!waiting->answer) loop.exec();
-    waiting->loop = nullptr;
-    return waiting->answer;
 }
 
 }  // namespace
@@ -56,28 +45,26 @@ QByteArray firstLocalFile(const QList<QUrl>& addresses) {
     return host.isEmpty() || host == QStringLiteral("localhost") ? path : "//" + host.toUtf8() + path;
 }
 
-// The addresses first, when the drag carries them; its text, when they name no local file.
-DroppedData readDrop(clipboard::ClipboardReader& reader, bool carriesAddresses) {
+// The addresses first, when the drag carries them; its text, when they name no local file. The text
+// is asked for once the addresses' answer has freed the reader.
+void readDrop(clipboard::ClipboardReader& reader, const QObject* context, std::uint32_t time, bool carriesAddresses,
+              std::function<void(const DroppedData&)> done) {
     clipboard::Request request;
     request.mode = clipboard::Mode::Drop;
-    bool busy = false;
-    if (carriesAddresses) {
-        request.what = clipboard::Request::What::Formats;
-        request.named = {UriList};
-        const std::optional<clipboard::Answer> answer = askAndWait(reader, request, busy);
-        if (!answer) return {busy ? DroppedData::Kind::Busy : DroppedData::Kind::Nothing, {}, {}};
-        if (answer->timedOut) return {DroppedData::Kind::NoAnswer, {}, {}};
-        for (const auto& [format, bytes] : answer->formats)
-            if (QByteArray file = firstLocalFile(addressesOf(bytes)); !file.isEmpty())
-                return {DroppedData::Kind::File, file, {}};
+    request.time = time;
+    if (!carriesAddresses) {
+        readDroppedText(reader, context, request, std::move(done));
+        return;
     }
-    request.what = clipboard::Request::What::Text;
-    request.named.clear();
-    const std::optional<clipboard::Answer> answer = askAndWait(reader, request, busy);
-    if (!answer) return {busy ? DroppedData::Kind::Busy : DroppedData::Kind::Nothing, {}, {}};
-    if (answer->timedOut) return {DroppedData::Kind::NoAnswer, {}, {}};
-    if (!answer->text) return {};
-    return {DroppedData::Kind::Text, {}, *answer->text};
+    request.what = clipboard::Request::What::Formats;
+    request.named = {UriList};
+    reader.ask(request, context, [&reader, context, request, done = std::move(done)](const clipboard::Answer& answer) {
+        if (answer.timedOut) return done({DroppedData::Kind::NoAnswer, {}, {}});
+        for (const auto& [format, bytes] : answer.formats)
+            if (QByteArray file = firstLocalFile(addressesOf(bytes)); !file.isEmpty())
+                return done({DroppedData::Kind::File, file, {}});
+        readDroppedText(reader, context, request, done);
+    });
 }
 
 void tellNoDropAnswer(QWidget* parent) { informationBox(parent, NoAnswerText, ErrorTitle); }

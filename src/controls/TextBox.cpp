@@ -1,20 +1,14 @@
 #include "controls/TextBox.h"
 
 #include <QClipboard>
-#include <QDropEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QLatin1String>
-#include <QList>
 #include <QMimeData>
-#include <QPointer>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTimer>
-#include <QUrl>
 #include <algorithm>
 #include <cstddef>
 #include <optional>
@@ -24,7 +18,6 @@
 #include "codepage/CodePage.h"
 #include "controls/ChangedParts.h"
 #include "controls/ClipboardPaste.h"
-#include "controls/DropReading.h"
 #include "platform/Accessibility.h"
 #include "platform/WindowLook.h"
 
@@ -73,6 +66,7 @@ TextBox::TextBox(QWidget* parent, clipboard::ClipboardReader* clipboard) : QPlai
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(this, &QPlainTextEdit::textChanged, this, &TextBox::syncFromDocument);
+    clipboard::takeOtherProgramsDrops();
 }
 
 // The document's raw text keeps every shown character as it is (toPlainText() would turn a
@@ -84,6 +78,7 @@ void TextBox::syncFromDocument() {
     std::string now = codepage::fromUnicodeText(shown());
     if (now == bytes_) return;
     bytes_ = std::move(now);
+    ++changes_;
     emit Change();
 }
 
@@ -260,6 +255,7 @@ int TextBox::characterCode(const QKeyEvent* event) {
 }
 
 void TextBox::setLocked(bool locked) {
+    if (locked != isReadOnly()) ++changes_;
     setReadOnly(locked);  // which leaves only the mouse to select
     if (locked) setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
@@ -332,59 +328,6 @@ QMimeData* TextBox::createMimeDataFromSelection() const {
 bool TextBox::canInsertFromMimeData(const QMimeData* source) const {
     if (const auto mode = systemClipboardOf(source)) return clipboardReader().mayHaveText(*mode);
     return !isReadOnly() && (source->hasUrls() || source->hasText());
-}
-
-// A drop from another program on X11 is read through the clipboard reader, without holding the
-// window; one from this program, or on another platform, comes with its data.
-void TextBox::dropEvent(QDropEvent* event) {
-    const QMimeData* offered = event->mimeData();
-    const bool fromAnotherProgram = !event->source() && QGuiApplication::platformName() == QLatin1String("xcb");
-    const QByteArray file =
-        fromAnotherProgram || !offered->hasUrls() ? QByteArray() : firstLocalFile(offered->urls());
-    if (isReadOnly() || (!fromAnotherProgram && file.isEmpty())) {
-        QPlainTextEdit::dropEvent(event);
-        return;
-    }
-    const QTextCursor at = cursorForPosition(event->position().toPoint());
-    const bool carriesAddresses = offered->hasUrls();
-    // The text control keeps the drop caret it drew during the drag until it sees a drag leave.
-    QDragLeaveEvent leave;
-    QPlainTextEdit::dragLeaveEvent(&leave);
-    if (!fromAnotherProgram) {
-        event->acceptProposedAction();
-        emit FileDropped(file);
-        return;
-    }
-    const QPointer<TextBox> alive(this);
-    const DroppedData dropped = readDrop(clipboardReader(), carriesAddresses);
-    if (!alive) return;
-    // The program that dragged hears whether the drop was taken: one that moves its data keeps it
-    // unless it arrived.
-    const bool taken =
-        !isReadOnly() && (dropped.kind == DroppedData::Kind::File || dropped.kind == DroppedData::Kind::Text);
-    if (taken)
-        event->acceptProposedAction();
-    else
-        event->ignore();
-    if (isReadOnly()) return;
-    switch (dropped.kind) {
-    case DroppedData::Kind::File:
-        emit FileDropped(dropped.file);
-        break;
-    case DroppedData::Kind::Text:
-        setTextCursor(at);
-        insertBytes(pastedBytes(dropped.text));
-        break;
-    // Told once the drop has ended, so that the program that dragged is not kept waiting for the box.
-    case DroppedData::Kind::NoAnswer:
-        QTimer::singleShot(0, this, [this] { tellNoDropAnswer(this); });
-        break;
-    case DroppedData::Kind::Busy:
-        QTimer::singleShot(0, this, [this] { tellDropBusy(this); });
-        break;
-    case DroppedData::Kind::Nothing:
-        break;
-    }
 }
 
 void TextBox::insertFromMimeData(const QMimeData* source) {

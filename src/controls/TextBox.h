@@ -11,23 +11,33 @@
 // sets the code to 0 cancels the key. Tab and Shift+Tab move the focus instead of typing a tab.
 // A file dropped on an unlocked box is not typed in as its address: FileDropped tells its name,
 // for the owner to load it; dropped text goes in as text. Another program's drop is read without
-// waiting on that program (see DropReading.h).
+// waiting on that program (see system/clipboard/OtherProgramsDrop.h and DropReading.h), while the
+// window runs on; it is taken only when the box has not changed (its bytes, or locked) by the time
+// its data comes, and the program that dragged hears whether it was. A box that goes while such a
+// drop waits refuses it.
 //
 // A paste never waits on the program that owns the clipboard: Qt's own pastes (Ctrl+V, Shift+Insert,
 // the context menu, the middle button's paste of the selection) and pasteFromClipboard() ask the
 // clipboard reader once, and the text goes in when the answer comes (see system/clipboard).
 
 #include <QPlainTextEdit>
+#include <QPoint>
 #include <QString>
+#include <QTextCursor>
 #include <QWidget>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "system/clipboard/ClipboardReader.h"
+#include "system/clipboard/OtherProgramsDrop.h"
 
 class QKeyEvent;
 
 namespace controls {
+
+struct DroppedData;
 
 class TextBox : public QPlainTextEdit {
     Q_OBJECT
@@ -86,9 +96,24 @@ protected:
     QMimeData* createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // Another program's drop whose data is being read, and what it is judged by when the data comes.
+    struct DropInReading {
+        std::unique_ptr<clipboard::OtherProgramsDrop> drop;
+        QTextCursor at;  // where it was dropped
+        Qt::DropAction action;  // what the box told the program that dragged it would do
+        std::uint64_t changesAtDrop;
+    };
+
+    void noteDrag(const QDragMoveEvent& event);
+    void takeDrop(std::unique_ptr<clipboard::OtherProgramsDrop> drop, QPoint at, bool carriesAddresses,
+                  Qt::DropAction action);
+    void endDrop(const DroppedData& dropped);
     void syncFromDocument();
     void replaceShown(int fromByte, int toByte, std::string_view bytes);
     std::string_view withinMaxLength(std::string_view bytes) const;  // its first maxLength() bytes
@@ -103,6 +128,8 @@ private:
     int maxLength_ = 0;
     bool settingText_ = false;
     clipboard::ClipboardReader* clipboard_ = nullptr;
+    std::uint64_t changes_ = 0;  // every change of the bytes, and every locking and unlocking
+    std::unique_ptr<DropInReading> dropInReading_;  // refused as the box goes
 };
 
 }  // namespace controls

@@ -41,6 +41,9 @@ struct Request {
     // For Formats: when given, these formats are asked for by name alone, without asking for the
     // owner's list first (a drag tells its formats itself).
     QStringList named;
+    // For Drop: when the drop was made, by the X server's clock; its data is asked for as of then,
+    // so that the program of a newer drag does not give its own. 0: as of now.
+    std::uint32_t time = 0;
 };
 
 struct Answer {

@@ -80,8 +80,10 @@ private:
     const std::chrono::milliseconds silence_;
     const std::chrono::milliseconds whole_;
     const qsizetype most_;  // the most bytes taken of one content, and of formats together
-    // The read under way: when it must end, and the selection's owner when it began.
+    // The read under way: when it must end, the time it asks as of, and the selection's owner when
+    // it began.
     Clock::time_point readEnds_{};
+    xcb_timestamp_t readTime_ = XCB_CURRENT_TIME;
     xcb_atom_t readSelection_ = XCB_NONE;
     xcb_window_t readOwner_ = XCB_NONE;
     xcb_connection_t* connection_ = nullptr;
@@ -153,6 +155,7 @@ void X11ClipboardReader::Worker::post(const Request& request, ClipboardReader::D
 void X11ClipboardReader::Worker::read(const Request& request, ClipboardReader::Done done) {
     if (stop_) return;
     readEnds_ = Clock::now() + whole_;
+    readTime_ = request.mode == Mode::Drop ? request.time : XCB_CURRENT_TIME;
     readSelection_ = selectionAtom(request.mode);
     Answer answer;
     Outcome outcome;
@@ -238,12 +241,15 @@ Outcome X11ClipboardReader::Worker::fetchFormats(xcb_atom_t selection,
 }
 
 // Asks the owner to put the selection, converted to `target`, in a property of our window, and reads
-// it. Refused: the owner has no such target, or gave more than `most` bytes.
+// it. Refused: the owner has no such target, or gave more than `most` bytes. A drop's data is asked
+// of its own program only.
 Outcome X11ClipboardReader::Worker::convert(xcb_atom_t selection, xcb_atom_t target, qsizetype most,
                                             Property& out) {
+    if (selection == xdndSelection_ && x11::selectionOwner(connection_, selection) != readOwner_)
+        return Outcome::Changed;
     const xcb_atom_t property = properties_[nextProperty_++ % properties_.size()];
     xcb_delete_property(connection_, window_, property);
-    xcb_convert_selection(connection_, window_, selection, target, property, XCB_CURRENT_TIME);
+    xcb_convert_selection(connection_, window_, selection, target, property, readTime_);
     xcb_flush(connection_);
     const Clock::time_point deadline = Clock::now() + silence_;
     for (;;) {
@@ -318,7 +324,8 @@ bool X11ClipboardReader::Worker::readProperty(xcb_atom_t property, qsizetype mos
 
 // The next event of our connection, waiting for it until `deadline` (and the read's end) at most;
 // the wait also ends when the thread is to stop, and when the selection has a new owner, which is
-// looked at every OwnerLook while nothing comes.
+// looked at every OwnerLook while nothing comes: but for a drop's answer, which its program sends
+// whoever owns XDND's selection now.
 Outcome X11ClipboardReader::Worker::nextEvent(Clock::time_point deadline, Event& event) {
     deadline = std::min(deadline, readEnds_);
     for (;;) {
@@ -330,7 +337,7 @@ Outcome X11ClipboardReader::Worker::nextEvent(Clock::time_point deadline, Event&
         if (left <= 0) return Outcome::TimedOut;
         pollfd waits[] = {{xcb_get_file_descriptor(connection_), POLLIN, 0}, {wakeFd_, POLLIN, 0}};
         if (poll(waits, 2, static_cast<int>(std::min<long long>(left, OwnerLook.count()))) == 0 &&
-            x11::selectionOwner(connection_, readSelection_) != readOwner_)
+            readSelection_ != xdndSelection_ && x11::selectionOwner(connection_, readSelection_) != readOwner_)
             return Outcome::Changed;
     }
 }
@@ -362,10 +369,7 @@ std::optional<SelectionOwner> selectionOwnerNow(Mode mode) {
                                  : mode == Mode::Drop    ? dropAtom
                                                          : clipboardAtom;
     const xcb_window_t owner = x11::selectionOwner(connection, selection);
-    // The program's own windows have ids from the range the server gave its connection.
-    const xcb_setup_t* setup = xcb_get_setup(connection);
-    const bool ownWindow = owner != XCB_NONE && (owner & ~setup->resource_id_mask) == setup->resource_id_base;
-    return SelectionOwner{owner, ownWindow};
+    return SelectionOwner{owner, x11::madeThrough(connection, owner)};
 }
 
 bool X11ClipboardReader::mayHaveText(Mode mode) {

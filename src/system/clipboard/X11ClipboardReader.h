@@ -7,6 +7,9 @@
 // call. The owner may stay silent for `silence`, for its answer and between two parts, and the
 // whole read may take `whole`; then the read ends with Answer::timedOut. A read ends at once when
 // the selection gets a new owner: a text is then read from the new owner, within the same time.
+// What was dropped belongs to the drop's program alone: it is asked for as of the drop's time, its
+// answer is awaited whoever takes XDND's selection meanwhile (a newer drag), and nothing more is
+// asked once someone has.
 // A content larger than `most` bytes is not taken, and formats kept together never pass it: a
 // format that would is left out.
 

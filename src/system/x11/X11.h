@@ -31,6 +31,9 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name);
 // The window that owns the selection; XCB_NONE when nobody does or the server does not answer.
 xcb_window_t selectionOwner(xcb_connection_t* connection, xcb_atom_t selection);
 
+// Whether `window` was made through `connection`: its id is from the range the server gave it.
+bool madeThrough(xcb_connection_t* connection, xcb_window_t window);
+
 // Asks the window manager to make the window (a top-level one of the program) the active one, as a
 // normal application asks X11 window managers (_NET_ACTIVE_WINDOW, source 1), with the
 // time of the user's action that led to it (0 when it is not known).

@@ -33,6 +33,7 @@ public:
     bool taken() const { return taken_; }
 
     const SelectionOwner& owner() const { return owner_; }
+    SelectionOwner& owner() { return owner_; }
 
 private:
     void readMessages();

@@ -71,8 +71,7 @@ public:
 
     ~Thread() {
         stop_ = true;
-        const uint64_t one = 1;
-        [[maybe_unused]] const ssize_t written = write(wake_, &one, sizeof one);
+        wake();
         thread_.join();
         xcb_destroy_window(c_, window_);
         xcb_disconnect(c_);
@@ -91,7 +90,17 @@ public:
         content_ = std::move(content);
     }
 
+    void release() {
+        released_ = true;
+        wake();
+    }
+
 private:
+    void wake() {
+        const uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = write(wake_, &one, sizeof one);
+    }
+
     void run() {
         while (!stop_) {
             while (auto event = x11::owned(xcb_poll_for_event(c_))) handle(event.get());
@@ -107,6 +116,8 @@ private:
             }
             pollfd waits[] = {{xcb_get_file_descriptor(c_), POLLIN, 0}, {wake_, POLLIN, 0}};
             poll(waits, 2, waitMs);
+            uint64_t wakes = 0;
+            [[maybe_unused]] const ssize_t read = ::read(wake_, &wakes, sizeof wakes);  // a release: no more to wait
         }
     }
 
@@ -122,6 +133,10 @@ private:
                     content = content_;
                 }
                 if (behaviour_.silent) return;
+                if (behaviour_.held && !released_) {
+                    delayed_.push_back({*request, content, std::chrono::steady_clock::time_point::max()});
+                    return;
+                }
                 if (requests == 1 && behaviour_.firstAnswerDelay.count() > 0) {
                     const auto due = std::chrono::steady_clock::now() + behaviour_.firstAnswerDelay;
                     delayed_.push_back({*request, content, due});
@@ -152,7 +167,7 @@ private:
     }
 
     void answerDue() {
-        while (!delayed_.empty() && delayed_.front().due <= std::chrono::steady_clock::now()) {
+        while (!delayed_.empty() && (released_ || delayed_.front().due <= std::chrono::steady_clock::now())) {
             answer(delayed_.front().request, delayed_.front().content);
             delayed_.erase(delayed_.begin());
         }
@@ -219,6 +234,7 @@ private:
     xcb_atom_t selection_ = XCB_NONE, targets_ = XCB_NONE, incr_ = XCB_NONE;
     int wake_ = -1;
     std::atomic<bool> stop_{false};
+    std::atomic<bool> released_{false};
     std::vector<Transfer> transfers_;
     std::vector<Pending> delayed_;
     std::vector<DuePart> dueParts_;
@@ -232,6 +248,7 @@ SelectionOwner::~SelectionOwner() = default;
 
 bool SelectionOwner::owns() const { return thread_->owns_; }
 void SelectionOwner::setContent(QList<Target> content) { thread_->setContent(std::move(content)); }
+void SelectionOwner::release() { thread_->release(); }
 int SelectionOwner::requests() const { return thread_->requests; }
 int SelectionOwner::answers() const { return thread_->answers; }
 bool SelectionOwner::sentInParts() const { return thread_->sentInParts; }

@@ -1,7 +1,8 @@
 #pragma once
 // Another program that owns an X11 selection, played by a thread with a connection of its own: it
 // answers the requests for its content as a well-behaved owner does (TARGETS, the content's targets,
-// large contents in parts by INCR), trickles its parts, or never answers at all. It counts what it was asked.
+// large contents in parts by INCR), trickles its parts, holds its answers until the test lets them
+// go, or never answers at all. It counts what it was asked.
 
 #include <QByteArray>
 #include <QList>
@@ -17,6 +18,7 @@ public:
 
     struct Behaviour {
         bool silent = false;  // takes the requests and never answers
+        bool held = false;  // takes the requests and answers them once release() is called
         std::chrono::milliseconds firstAnswerDelay{0};  // the first request is answered this late
         int partBytes = 256 * 1024;  // contents larger than this go by INCR in parts of this size
         std::chrono::milliseconds partDelay{0};  // each part goes this long after it is asked for (a trickle)
@@ -32,6 +34,8 @@ public:
     bool owns() const;
     // Replaces the content given to requests that arrive from now on.
     void setContent(QList<Target> content);
+    // A held owner answers the requests it holds, and those that come later, from now on.
+    void release();
 
     int requests() const;  // SelectionRequests received
     int answers() const;  // SelectionNotify sent (a refusal too)
