@@ -4,6 +4,10 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRect>
+#include <QScreen>
+#include <QShowEvent>
+#include <algorithm>
 
 #include "controls/ButtonTexts.h"
 #include "controls/WrappingLabel.h"
@@ -34,8 +38,33 @@ void wrapText(QMessageBox& box) {
     label->setObjectName(TextLabelName);
 }
 
+// A box centred over the window it belongs to, as the system's boxes are: its centre on the owner's
+// centre. Qt places a dialog by a guess of the frames' sizes (up to 40 pixels high, twice that at
+// 200 %) that left it that much above the centre. The box's size is known once its show event has
+// run, before it reaches the screen; there it is placed by its inside, which is centred on the
+// owner's inside, so that frames of the same kind are centred too. It stays on the owner's screen.
+class CentredBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+        if (!owner || !owner->isVisible()) return;
+        QRect placed(QPoint(), size());
+        placed.moveCenter(owner->geometry().center());
+        if (const QScreen* screen = owner->screen()) {
+            const QRect room = screen->availableGeometry();
+            placed.moveLeft(std::clamp(placed.left(), room.left(), std::max(room.left(), room.right() - width())));
+            placed.moveTop(std::clamp(placed.top(), room.top(), std::max(room.top(), room.bottom() - height())));
+        }
+        move(placed.topLeft());
+    }
+};
+
 QMessageBox* makeBox(QWidget* parent, QMessageBox::Icon icon, const QString& text, const QString& title) {
-    auto* box = new QMessageBox(icon, title, text, QMessageBox::NoButton, parent);
+    auto* box = new CentredBox(icon, title, text, QMessageBox::NoButton, parent);
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose, false);
     wrapText(*box);

@@ -163,6 +163,14 @@ QByteArray propertyBytes(const x11::Owned<xcb_get_property_reply_t>& reply) {
 
 }  // namespace
 
+QRect frameOnScreen(const QWidget& window) {
+    const QByteArray extents = propertyBytes(windowProperty(window, "_NET_FRAME_EXTENTS"));
+    std::uint32_t sides[4] = {};  // left, right, top, bottom
+    if (extents.size() == sizeof sides) std::memcpy(sides, extents.constData(), sizeof sides);
+    return nativeGeometry(window).adjusted(-static_cast<int>(sides[0]), -static_cast<int>(sides[2]),
+                                           static_cast<int>(sides[1]), static_cast<int>(sides[3]));
+}
+
 QStringList windowManagerStates(const QWidget& window) {
     xcb_connection_t* connection = x11::qtConnection();
     const QByteArray atoms = propertyBytes(windowProperty(window, "_NET_WM_STATE"));

@@ -83,6 +83,11 @@ QStringList screenPoint(const QPoint& logical);
 // The window's place on the screen in device pixels, as the X server has it.
 QRect nativeGeometry(const QWidget& window);
 
+// The window with the frame that the window manager drew around it, in device pixels: its place as
+// the X server has it, grown by the frame's sizes (_NET_FRAME_EXTENTS; none where the window
+// manager tells none).
+QRect frameOnScreen(const QWidget& window);
+
 // What the window tells the window manager, as the X server has it: its states (_NET_WM_STATE, by
 // name) and its caption (_NET_WM_NAME, and WM_NAME after a "|").
 QStringList windowManagerStates(const QWidget& window);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QScreen>
+#include <QRect>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,6 +54,26 @@ void waitWhereTheKeyboardReturnsLate(const QWidget& window) {
 }
 
 }  // namespace
+
+// A box sits centred over the window it belongs to, frame and all, as the system's boxes do.
+TEST(MainWindowOnScreen, ABoxIsCentredOverTheWindow) {
+    mainwindow::frmVelnora window;
+    ASSERT_TRUE(showAndWaitUntilActive(&window));
+    QRect owner, box;
+    ModalScript script;
+    script.onBox([&](QWidget& shown) {
+        // Where the window manager put it, once the screen shows it.
+        ASSERT_TRUE(waitUntilOnScreen(shown));
+        owner = frameOnScreen(window);
+        box = frameOnScreen(shown);
+        typeThroughServer(shown, QString());
+    });
+    ASSERT_TRUE(xdotool({"key", "alt+e"}));  // Encriptar, with nothing to encrypt: "Error!"
+    ASSERT_TRUE(waitUntil([&] { return script.finished(); })) << script.unexpected().join(u'|').toStdString();
+    EXPECT_LE((owner.center() - box.center()).manhattanLength(), 2)
+        << "the box's centre " << box.center().x() << "," << box.center().y() << ", the window's "
+        << owner.center().x() << "," << owner.center().y();
+}
 
 TEST(MainWindowOnScreen, AfterEachSaveTheWindowAndThePaneHaveTheKeyboardAgain) {
     QTemporaryDir folder;
