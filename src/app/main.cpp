@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <climits>
 #include <clocale>
-#include <cstring>
 #include <linux/limits.h>
 #include <string>
 #include <string_view>
@@ -18,6 +17,7 @@
 #include "commandline/CommandLine.h"
 #include "commandline/Options.h"
 #include "commandline/StandardStreams.h"
+#include "files/SystemReasons.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ int startWindow(char* name, const std::string& fileToOpen) {
     arguments.push_back(nullptr);
     const std::string program = windowProgram();
     ::execv(program.c_str(), arguments.data());
-    commandline::reportFailure("no se pudo iniciar la ventana (" + program + "): " + std::strerror(errno));
+    commandline::reportFailure("no se pudo iniciar la ventana (" + program + "): " + files::systemReason(errno));
     return commandline::FileFailed;
 }
 
@@ -56,7 +56,7 @@ int startWindow(char* name, const std::string& fileToOpen) {
 
 int main(int argc, char* argv[]) {
     const commandline::ClosedStreams closed = commandline::holdStandardStreams();
-    std::setlocale(LC_ALL, "");  // the system's reasons in the user's language
+    std::setlocale(LC_ALL, "");  // the user's language for a system reason that has no Spanish words of ours
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const commandline::Parsed parsed = commandline::parseArguments(arguments);
     if (!parsed.usageError.empty()) return commandline::reportUsageError(parsed.usageError);

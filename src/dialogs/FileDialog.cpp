@@ -1,13 +1,16 @@
 #include "dialogs/FileDialog.h"
 
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QTreeView>
 #include <utility>
 
 #include "controls/ClipboardPaste.h"
 #include "controls/MessageBox.h"
 #include "dialogs/FilterRules.h"
 #include "dialogs/PlainFileIcons.h"
+#include "dialogs/SpanishDetails.h"
 #include "dialogs/cmmDialog.h"
 
 namespace cmmDialog {
@@ -20,12 +23,26 @@ FileDialog::FileDialog(QWidget* owner, AcceptMode mode, std::string dialogFilter
     setAcceptMode(mode);
     setFileMode(mode == AcceptOpen ? ExistingFile : AnyFile);
     setIconProvider(&PlainFileIcons::forDialogs());
+    setProxyModel(new SpanishDetails(this));
+    fitDetailColumns();
     // Qualified: inside QFileDialog, FileType names one of its labels.
     for (const cmmDialog::FileType& type : fileTypes(dialogFilter_))
         typeNames_ << QString::fromStdString(nameFilter(type));
     if (!typeNames_.isEmpty()) setNameFilters(typeNames_);
     // The name field (and any other field of the dialog) pastes without waiting on the clipboard's owner.
     for (QLineEdit* field : findChildren<QLineEdit*>()) controls::pasteWithoutWaiting(*field, clipboard);
+}
+
+// The list's size, type and date columns are always as wide as what they show, so that no size or
+// date is cut ("691…tes") and the headers read whole; the names have the rest.
+void FileDialog::fitDetailColumns() {
+    auto* list = findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!list) return;
+    QHeaderView* header = list->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
 }
 
 void FileDialog::selectFileType(int filterIndex) {

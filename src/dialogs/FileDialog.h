@@ -32,6 +32,7 @@ public:
     void accept() override;
 
 private:
+    void fitDetailColumns();
     QString chosenPath() const;
     bool confirm(const QString& question);
 

@@ -4,19 +4,28 @@
 #include <QApplication>
 #include <QChar>
 #include <QComboBox>
+#include <QDate>
+#include <QDateTime>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileDevice>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QIODevice>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QModelIndex>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTime>
 #include <QTimer>
+#include <QTreeView>
 #include <cstddef>
 #include <memory>
 #include <ostream>
@@ -24,6 +33,7 @@
 #include <vector>
 
 #include "dialogs/FileDialog.h"
+#include "dialogs/SpanishDetails.h"
 #include "dialogs/cmmDialog.h"
 #include "support/FakeClipboardReader.h"
 #include "support/KeyInput.h"
@@ -315,6 +325,57 @@ TEST_F(FileDialogs, TheListingReadsNoFileContents) {
     EXPECT_TRUE(script.finished());
     EXPECT_EQ(pdfType, QStringLiteral("Archivo"));
     EXPECT_EQ(fifoType, QStringLiteral("Archivo"));
+}
+
+// The list gives sizes and dates in Spanish whatever the user's locale (Spain's forms, unless the
+// user's own are Spanish), in columns wide enough for them.
+TEST(FileDialogDetails, SpanishFormsForEveryLocale) {
+    struct Case { const char* system; const char* used; };
+    const Case cases[] = {{"C", "es_ES"}, {"en_US", "es_ES"}, {"de_DE", "es_ES"}, {"es_MX", "es_MX"}, {"es_AR", "es_AR"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(cmmDialog::SpanishDetails::spanishLocale(QLocale(QString::fromLatin1(c.system))).name(),
+                  QString::fromLatin1(c.used))
+            << c.system;
+}
+
+TEST_F(FileDialogs, TheListShowsSizesAndDatesInSpanishUncut) {
+    QFile note(path(QStringLiteral("nota.txt")));
+    ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+    note.write(QByteArray(691, 'x'));
+    note.close();
+    const QDateTime changed(QDate(2026, 12, 1), QTime(9, 5));
+    ASSERT_TRUE(note.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(note.setFileTime(changed, QFileDevice::FileModificationTime));
+    note.close();
+    const QLocale spanish = cmmDialog::SpanishDetails::spanishLocale(QLocale::system());
+    ModalScript script;
+    QStringList shown;
+    bool fits = true;
+    script.onFileDialog([&](QFileDialog& dialog) {
+        auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list->model()->rowCount(list->rootIndex()) == 1; }));
+        const QModelIndex row = list->model()->index(0, 0, list->rootIndex());
+        // The type column learns its text once the listing has looked at the file.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !row.siblingAtColumn(2).data().toString().isEmpty(); }));
+        for (int column = 1; column <= 3; ++column) {
+            const QString text = row.siblingAtColumn(column).data().toString();
+            const QString heading = list->model()->headerData(column, Qt::Horizontal).toString();
+            shown << text;
+            fits = fits && list->header()->sectionSize(column) > list->fontMetrics().horizontalAdvance(text) &&
+                   list->header()->sectionSize(column) > list->header()->fontMetrics().horizontalAdvance(heading);
+        }
+        ModalScript::pressCancel(dialog);
+    });
+    QString filter = TextFilter;
+    ShowOpen(nullptr, filter, OpenTitle, folder.path(), {}, 0);
+    ASSERT_TRUE(script.finished());
+    EXPECT_EQ(shown, (QStringList{spanish.formattedDataSize(691), QStringLiteral("Archivo TXT"),
+                                  spanish.toString(changed, QLocale::ShortFormat)}));
+    if (QLocale::system().language() != QLocale::Spanish) {
+        EXPECT_EQ(shown.value(0), QStringLiteral("691 bytes"));
+        EXPECT_EQ(shown.value(2), QStringLiteral("1/12/26 9:05"));
+    }
+    EXPECT_TRUE(fits) << "a column is narrower than what it shows";
 }
 
 TEST_F(FileDialogs, LongPathsAreNotCut) {

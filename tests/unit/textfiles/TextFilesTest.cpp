@@ -271,13 +271,15 @@ TEST_F(TextFiles, WhatIsNotARegularFileIsRefusedAtOnceWithItsKind) {
 
 // The tests run as root, whom permission bits do not stop: the failures come from paths that fail
 // for everyone.
+// The reason is the system's, in Spanish whatever the locale, as a failed save gives it.
 TEST_F(TextFiles, AFileThatCannotBeReadGivesItsErrorAndNoText) {
     struct Case { QString path; Failure failure; QString message; };
     const Case cases[] = {
         {path(QStringLiteral("falta.txt")), Failure::Open,
-         QStringLiteral("No se pudo abrir el archivo %1: ").arg(path(QStringLiteral("falta.txt")))},
+         QStringLiteral("No se pudo abrir el archivo %1: No existe el archivo o la carpeta").arg(path(QStringLiteral("falta.txt")))},
         // Opens, but reading its first bytes fails.
-        {QStringLiteral("/proc/self/mem"), Failure::Read, QStringLiteral("No se pudo leer el archivo /proc/self/mem: ")},
+        {QStringLiteral("/proc/self/mem"), Failure::Read,
+         QStringLiteral("No se pudo leer el archivo /proc/self/mem: Error de entrada/salida")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
@@ -286,9 +288,7 @@ TEST_F(TextFiles, AFileThatCannotBeReadGivesItsErrorAndNoText) {
             ASSERT_TRUE(result.error.has_value());
             EXPECT_EQ(result.error->failure, c.failure);
             EXPECT_TRUE(result.pane.text.empty());
-            const QString message = errorMessage(*result.error);
-            EXPECT_TRUE(message.startsWith(c.message)) << message.toStdString();
-            EXPECT_GT(message.size(), c.message.size()) << "the system's reason follows";
+            EXPECT_EQ(errorMessage(*result.error), c.message);
         }
     }
 }
