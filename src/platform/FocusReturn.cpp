@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QInputEvent>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <xcb/xproto.h>
 
@@ -18,13 +20,23 @@ FocusReturn::FocusReturn() : window_(QApplication::activeWindow()) {
 FocusReturn::~FocusReturn() {
     qApp->removeEventFilter(this);
     if (!window_ || !window_->isVisible()) return;
-    window_->activateWindow();
     if (focus_ && focus_->window() == window_) focus_->setFocus(Qt::OtherFocusReason);
-    // Qt asks only when it does not take the window for the active one already, and may give it
-    // the keyboard itself without the window manager knowing.
-    if (xcb_connection_t* connection = x11::qtConnection())
-        x11::requestActivation(connection, static_cast<xcb_window_t>(window_->winId()),
-                               static_cast<xcb_timestamp_t>(lastUserTime_));
+    // Asked once the program is back in its event loop, and only if the window is still there: a
+    // window that a modal window returns to may close at once (a file dialog after its question),
+    // and a window manager asked to activate a window that has gone may activate none (xfwm4 then
+    // holds no window active, so that Alt+F4 and the title's look go astray).
+    QTimer::singleShot(0, [window = window_, time = lastUserTime_] {
+        if (!window || !window->isVisible() || !window->windowHandle()) return;
+        xcb_connection_t* connection = x11::qtConnection();
+        // Where a window manager activates windows, only it is asked: Qt asks only when it does not
+        // take the window for the active one already, and gives it the keyboard itself too, behind
+        // the window manager's back. Without a window manager, Qt's activation gives the keyboard.
+        if (connection && x11::windowManagerActivates(connection))
+            x11::requestActivation(connection, static_cast<xcb_window_t>(window->windowHandle()->winId()),
+                                   static_cast<xcb_timestamp_t>(time));
+        else
+            window->activateWindow();
+    });
 }
 
 bool FocusReturn::eventFilter(QObject*, QEvent* event) {

@@ -7,7 +7,8 @@
 #   X11_XFT_DPI=192           the desktop's Xft.dpi, merged into the server's resources before the
 #                             command starts, as a desktop set to 200 % does (Qt scales by dpi / 96)
 #   X11_WINDOW_MANAGER=none   no window manager at all
-#   X11_WINDOW_MANAGER=xfwm4  another window manager that is installed (metacity, icewm, …)
+#   X11_WINDOW_MANAGER=xfwm4  another window manager that is installed (metacity, icewm, …), with
+#                             its options if any ("xfwm4 --compositor=off")
 set -euo pipefail
 
 tmp=$(mktemp -d)
@@ -34,8 +35,9 @@ if [[ $window_manager != none ]]; then
   case $window_manager in
     openbox) openbox --sm-disable >"$tmp/wm.log" 2>&1 & ;;
     # Any other window manager that is installed, for a look at the program on it.
-    *) command -v "$window_manager" >/dev/null || { echo "Unknown window manager: $window_manager" >&2; exit 1; }
-       dbus-run-session -- "$window_manager" >"$tmp/wm.log" 2>&1 & ;;
+    *) read -ra command <<<"$window_manager"
+       command -v "${command[0]}" >/dev/null || { echo "Unknown window manager: $window_manager" >&2; exit 1; }
+       dbus-run-session -- "${command[@]}" >"$tmp/wm.log" 2>&1 & ;;
   esac
   wm_pid=$!
   # Wait until the window manager has taken the screen.

@@ -64,6 +64,12 @@ std::vector<xcb_atom_t> atomList(xcb_connection_t* connection, xcb_window_t wind
 
 }  // namespace
 
+bool windowManagerActivates(xcb_connection_t* connection) {
+    const std::vector<xcb_atom_t> supported =
+        atomList(connection, rootOf(connection), atom(connection, "_NET_SUPPORTED"));
+    return std::find(supported.begin(), supported.end(), atom(connection, "_NET_ACTIVE_WINDOW")) != supported.end();
+}
+
 void skipTaskbarAndPager(xcb_connection_t* connection, xcb_window_t window, bool shown) {
     const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
     const xcb_atom_t skips[] = {atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),

@@ -39,6 +39,9 @@ bool madeThrough(xcb_connection_t* connection, xcb_window_t window);
 // time of the user's action that led to it (0 when it is not known).
 void requestActivation(xcb_connection_t* connection, xcb_window_t window, xcb_timestamp_t userTime);
 
+// Whether a window manager runs that activates windows when asked (_NET_ACTIVE_WINDOW).
+bool windowManagerActivates(xcb_connection_t* connection);
+
 // Tells the window manager that the window belongs neither in the taskbar nor in the pager
 // (_NET_WM_STATE_SKIP_TASKBAR, _NET_WM_STATE_SKIP_PAGER), keeping its other states: in the
 // window's own property while it is not shown, by a message to the window manager once it is.

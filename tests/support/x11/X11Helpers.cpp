@@ -1,7 +1,9 @@
 #include "support/x11/X11Helpers.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QObject>
@@ -195,6 +197,56 @@ bool windowManagerSupports(const char* name) {
     const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
     const int count = xcb_get_property_value_length(reply.get()) / 4;
     return std::find(atoms, atoms + count, x11::atom(connection, name)) != atoms + count;
+}
+
+namespace {
+
+// Counts the changes of one property of one window that reach the program.
+class PropertyChanges : public QAbstractNativeEventFilter {
+public:
+    PropertyChanges(xcb_window_t window, xcb_atom_t property) : window_(window), property_(property) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~PropertyChanges() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        const auto* event = static_cast<const xcb_property_notify_event_t*>(message);
+        if (type == "xcb_generic_event_t" && (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
+            event->window == window_ && event->atom == property_)
+            ++seen;
+        return false;
+    }
+    int seen = 0;
+
+private:
+    xcb_window_t window_;
+    xcb_atom_t property_;
+};
+
+}  // namespace
+
+bool windowManagerCaughtUp() {
+    if (!windowManagerSupports("_NET_REQUEST_FRAME_EXTENTS")) return true;
+    xcb_connection_t* connection = x11::qtConnection();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    // A window of its own that is never shown: window managers answer for those (most answer for
+    // no other).
+    const xcb_window_t asking = xcb_generate_id(connection);
+    const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, asking, screen->root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
+    PropertyChanges answers(asking, x11::atom(connection, "_NET_FRAME_EXTENTS"));
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = asking;
+    request.type = x11::atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(connection, 0, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(connection);
+    const bool answered = waitUntil([&] { return answers.seen > 0; });
+    xcb_destroy_window(connection, asking);
+    xcb_flush(connection);
+    return answered;
 }
 
 QString windowManagerName() {

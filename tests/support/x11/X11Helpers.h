@@ -97,6 +97,11 @@ QString serverCaption(const QWidget& window);
 // keeps no taskbar states.
 bool windowManagerSupports(const char* name);
 
+// Asks the window manager something that it answers in turn (the size of a frame,
+// _NET_REQUEST_FRAME_EXTENTS) and waits for the answer: whatever the window manager was given
+// before, it has handled by then. True at once where it gives no such answer.
+bool windowManagerCaughtUp();
+
 // The window manager's name as it gives it (_NET_SUPPORTING_WM_CHECK's _NET_WM_NAME): "Openbox",
 // "GNOME Shell", "Weston WM"...
 QString windowManagerName();

@@ -5,37 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QByteArray>
-#include <QPoint>
 #include <QProcess>
 #include <QString>
-#include <QStringList>
-#include <cstdint>
 
 #include "support/x11/DragSource.h"
 #include "support/x11/X11Helpers.h"
-
-namespace {
-
-// The program and where its window and controls are.
-struct RunningWindow {
-    std::uint32_t window = 0;
-    QPoint pane;
-    QPoint exitButton;
-};
-
-bool startWindow(QProcess& program, RunningWindow& running) {
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(MAIN_WINDOW_PROGRAM), {});
-    if (!waitUntil([&] { return program.canReadLine() || program.state() == QProcess::NotRunning; }, 20000))
-        return false;
-    const QList<QByteArray> numbers = program.readLine().simplified().split(' ');
-    if (numbers.size() != 5) return false;
-    running = {numbers[0].toUInt(), {numbers[1].toInt(), numbers[2].toInt()}, {numbers[3].toInt(), numbers[4].toInt()}};
-    return true;
-}
-
-}  // namespace
+#include "x11/mainwindow/RunningWindow.h"
 
 TEST(ClosingDuringADrop, TheProgramEndsAsUsualAndTheDropIsNotTaken) {
     for (const bool byWindowManager : {false, true}) {
