@@ -398,10 +398,8 @@ void frmAbout::DragWindow(const QMouseEvent& press) {
     dragOffset_ = press.position().toPoint();
 }
 
-// The pointer's place is asked of the system: a move event's own place is reckoned from where the
-// window was when the event was made, which the last move has already changed.
-void frmAbout::mouseMoveEvent(QMouseEvent*) {
-    if (draggingByHand_ != Qt::NoButton) move(QCursor::pos() - dragOffset_);
+void frmAbout::mouseMoveEvent(QMouseEvent* event) {
+    if (draggingByHand_ != Qt::NoButton) move(event->globalPosition().toPoint() - dragOffset_);
 }
 
 void frmAbout::mouseReleaseEvent(QMouseEvent* event) {

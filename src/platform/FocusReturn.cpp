@@ -27,6 +27,8 @@ FocusReturn::~FocusReturn() {
     // holds no window active, so that Alt+F4 and the title's look go astray).
     QTimer::singleShot(0, [window = window_, time = lastUserTime_] {
         if (!window || !window->isVisible() || !window->windowHandle()) return;
+        // Another modal window opened meanwhile: it has the keyboard now.
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window) return;
         xcb_connection_t* connection = x11::qtConnection();
         // Where a window manager activates windows, only it is asked: Qt asks only when it does not
         // take the window for the active one already, and gives it the keyboard itself too, behind
