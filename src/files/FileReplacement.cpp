@@ -37,12 +37,10 @@ std::string absolute(const std::string& path) {
 // file in it may still be written where it stands.
 bool noPlaceBeside(int error) { return error == EACCES || error == EPERM || error == ENOSPC || error == EDQUOT; }
 
-// The target's folder: opened for reading where it may be, so that it can be synced; where the
-// user may only pass through it, opened for finding names in it alone.
+// The target's folder, where the new file is made and named: opened only to find names in, which
+// a folder that the user may pass through but not list allows too.
 Descriptor openFolder(const std::string& path) {
-    Descriptor folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folder && errno == EACCES) folder = Descriptor(::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    return folder;
+    return Descriptor(::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
 }
 
 }  // namespace
@@ -114,10 +112,11 @@ std::optional<std::string> FileReplacement::commit() {
         return std::nullopt;
     }
     const std::string base = baseOf(target_);
-    if (::fsync(newFile_->descriptor()) != 0) return systemReason(errno);
+    // Its bytes and length on disk before it takes the name, so that the name never leads to a
+    // text that is not whole.
+    if (::fdatasync(newFile_->descriptor()) != 0) return systemReason(errno);
     const bool published = newFile_->publish(base, existed_) || (errno == EEXIST && newFile_->publish(base, true));
     if (!published) return systemReason(errno);
-    ::fsync(folder_.get());  // the new name on disk too, where the folder can be synced
     if (newFile_->close() != 0) return systemReason(errno);
     return std::nullopt;
 }

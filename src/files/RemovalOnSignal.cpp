@@ -23,13 +23,13 @@ struct Place {
 };
 std::array<Place, 8> places;
 
-// What each signal did before the handler took it over, to be given back.
+// What each signal did before the handler took it over: what it does once the files are removed.
 struct Previous {
     bool replaced = false;
     struct sigaction action {};
 };
 std::array<Previous, std::size(Signals)> previous;
-int inUse = 0;
+bool taken = false;
 std::mutex changing;  // registration happens on any thread; the handler takes no lock
 
 extern "C" void removeAndStop(int signal) {
@@ -52,13 +52,6 @@ void takeSignals() {
     }
 }
 
-void giveSignalsBack() {
-    for (std::size_t i = 0; i < std::size(Signals); ++i) {
-        if (previous[i].replaced) ::sigaction(Signals[i], &previous[i].action, nullptr);
-        previous[i].replaced = false;
-    }
-}
-
 }  // namespace
 
 RemovalOnSignal::RemovalOnSignal(int folder, const std::string& name) {
@@ -71,7 +64,10 @@ RemovalOnSignal::RemovalOnSignal(int folder, const std::string& name) {
         std::atomic_signal_fence(std::memory_order_seq_cst);
         places[i].used = 1;
         slot_ = static_cast<int>(i);
-        if (inUse++ == 0) takeSignals();
+        // Taken once and kept: with no file to remove, a signal does what it did before, and a save
+        // costs no system calls for it.
+        if (!taken) takeSignals();
+        taken = true;
         return;
     }
 }
@@ -80,7 +76,6 @@ RemovalOnSignal::~RemovalOnSignal() {
     if (slot_ < 0) return;
     const std::lock_guard lock(changing);
     places[static_cast<std::size_t>(slot_)].used = 0;
-    if (--inUse == 0) giveSignalsBack();
 }
 
 }  // namespace files

@@ -1,7 +1,7 @@
 #pragma once
 // Named files that must not outlive the program: each is removed when a hang-up, an interrupt or a
-// polite kill (HUP, INT, TERM) stops the program, which then stops as that signal would have
-// stopped it. A signal that the program was started to ignore (as nohup and shells arrange) stays
+// polite kill (HUP, INT, TERM) comes, which then does what it did before (stops the program, as a
+// rule). A signal that the program was started to ignore (as nohup and shells arrange) stays
 // ignored. Only a kill that cannot be caught (SIGKILL, a power cut) leaves such a file behind.
 
 #include <string>
