@@ -72,7 +72,7 @@ std::string buildReport(const facts::MachineFacts& facts, std::int16_t soundDevi
         {"Sistema Operativo   : ", facts.systemName},
         {"Versión de Windows  : ", facts.systemVersion},
         {"Compilación         : ", facts.systemBuild},
-        {"Versión DirectX     : ", ""},  // Linux has no DirectX: the line stays, empty
+        {"Versión DirectX     : ", facts.directXVersion},
         {"Placa Base          : ", motherboard(facts.board)},
         {"Procesador          : ", facts.processorName},
         {"Arq. del procesador : ", facts.processorArchitecture},

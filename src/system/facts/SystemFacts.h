@@ -50,6 +50,7 @@ struct MachineFacts {
     std::string systemName;
     std::string systemVersion;
     std::string systemBuild;
+    std::string directXVersion;  // the DirectX release's name ("9.0c", "12.0"); none off Windows
     std::string kernelRelease;
     std::optional<Board> board;
     std::string processorName;

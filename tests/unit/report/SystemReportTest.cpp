@@ -36,6 +36,7 @@ facts::MachineFacts laptop() {
     facts.systemName = "Debian GNU/Linux 12 (bookworm)";
     facts.systemVersion = "6.1";
     facts.systemBuild = "0";
+    facts.directXVersion = "9.0c";
     facts.board = facts::Board{"LENOVO", "20QDS3E200"};
     facts.processorName = "Intel(R) Core(TM) i7-8750H CPU @ 2.20GHz";
     facts.processorArchitecture = "AMD64";
@@ -77,7 +78,7 @@ TEST(SystemReport, HasItsThirtySixLinesInOrder) {
         "Sistema Operativo   : Debian GNU/Linux 12 (bookworm)",
         "Versión de Windows  : 6.1",
         "Compilación         : 0",
-        "Versión DirectX     : ",
+        "Versión DirectX     : 9.0c",
         "Placa Base          : LENOVO 20QDS3E200",
         "Procesador          : Intel(R) Core(TM) i7-8750H CPU @ 2.20GHz",
         "Arq. del procesador : AMD64",
