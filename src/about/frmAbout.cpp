@@ -27,6 +27,8 @@
 #include "about/AboutTexts.h"
 #include "about/SymbolButton.h"
 #include "about/SystemAboutBox.h"
+#include "accessibility/AccessibleObjects.h"
+#include "accessibility/Announcer.h"
 #include "controls/ButtonTexts.h"
 #include "controls/ClickableLabel.h"
 #include "controls/KeyedPicture.h"
@@ -34,7 +36,6 @@
 #include "music/MusicButton.h"
 #include "music/MusicSystem.h"
 #include "music/ProgramResources.h"
-#include "platform/Accessibility.h"
 #include "platform/ButtonKeys.h"
 #include "platform/Centring.h"
 #include "platform/Cursors.h"
@@ -122,7 +123,8 @@ frmAbout::frmAbout(AboutContext context, QWidget* parent)
       music_(context_.music ? *context_.music : music::MusicSystem::standard()),
       musicThread_(context_.musicThread ? context_.musicThread : music::runOnMusicThread),
       links_(context_.links ? *context_.links : links::LinkOpener::desktop()),
-      facts_(context_.facts ? *context_.facts : session::thisComputer()) {
+      facts_(context_.facts ? *context_.facts : session::thisComputer()),
+      announcer_(context_.announcer ? *context_.announcer : accessibility::Announcer::screenReader()) {
     setObjectName(QStringLiteral("frmAbout"));
     platform::prepareColourKeyed(*this);
     setWindowTitle(QStringLiteral("Acerca de ..."));
@@ -198,7 +200,7 @@ void frmAbout::createLabelsAndImages() {
                       QStringLiteral("Abre en el navegador la página del programa."), twipsRect(6480, 1560, 480, 480));
     // The title line and the maker label describe the window: a screen reader says them when it
     // opens. They are marked before their texts are set.
-    platform::describeWindowBy(*this, {lblTitle, lblAutor});
+    accessibility::describeWindowBy(*this, {lblTitle, lblAutor});
 }
 
 void frmAbout::createTorches() {
@@ -208,7 +210,7 @@ void frmAbout::createTorches() {
         box->setObjectName(QLatin1String(name));
         box->setGeometry(geometry);
         makeSeeThroughBackground(box, platform::keyFill(*this));
-        platform::setDecorative(*box);
+        accessibility::setDecorative(*box);
         return box;
     };
     AntoIz = makeTorchBox("AntoIz", twipsRect(0, 480, 975, 1920));
@@ -220,7 +222,7 @@ void frmAbout::createTorches() {
         Anto[i]->setObjectName(QStringLiteral("Anto%1").arg(i));
         Anto[i]->setGeometry(twipsRect(720 + 960 * i, 6720, 855, 615));
         Anto[i]->setPixmap(platform::loadPicture(QStringLiteral("torch%1.png").arg(i), devicePixelRatio()));
-        platform::setDecorative(*Anto[i]);
+        accessibility::setDecorative(*Anto[i]);
     }
 }
 
@@ -233,14 +235,14 @@ void frmAbout::createPanels() {
     picIcon->setAlignment(Qt::AlignCenter);
     picIcon->setPixmap(windowIcon().pixmap(32, 32));
     picIcon->setToolTip(QStringLiteral("Icono"));
-    platform::setDecorative(*picIcon);
+    accessibility::setDecorative(*picIcon);
     makeSeeThroughBackground(picIcon, Amber);
 
     fraAbout = new QWidget(this);
     fraAbout->setObjectName(QStringLiteral("fraAbout"));
     fraAbout->setGeometry(twipsRect(1875, 1320, 5175, 87));
     makeSeeThroughBackground(fraAbout, QColor::fromRgb(platform::WindowGrey));
-    platform::setDecorative(*fraAbout);
+    accessibility::setDecorative(*fraAbout);
 
     txtDatoVari = makeReportBox(this, "txtDatoVari", twipsRect(1875, 2160, 5175, 975), false);
     txtDatoVari->setText(report::DesignMemoryPanel);
@@ -303,7 +305,7 @@ void frmAbout::Form_Load() {
         about::versionTitle(version::ProductName, version::Major, version::Minor, version::Revision)));
     lblTitle->adjustSize();  // sizes itself to its text from its left edge
     lblAutor->setText(QString::fromStdString(about::makerLabel(context_.today().year())));
-    platform::describeWindowBy(*this, {lblTitle, lblAutor});
+    accessibility::describeWindowBy(*this, {lblTitle, lblAutor});
     platform::makeColourKeyed(*this);
     platform::keepOutOfTaskbar(*this);
     TorchFrame = 0;

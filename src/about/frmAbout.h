@@ -20,6 +20,9 @@
 
 class QLabel;
 class QTimer;
+namespace accessibility {
+class Announcer;
+}
 namespace controls {
 class ClickableLabel;
 class KeyedPicture;
@@ -43,6 +46,7 @@ struct AboutContext {
     std::function<void(music::MusicCall)> musicThread;
     links::LinkOpener* links = nullptr;   // the desktop's when null
     facts::SystemFacts* facts = nullptr;  // this computer's when null
+    accessibility::Announcer* announcer = nullptr;  // the screen reader when null
     std::function<QDate()> today = &QDate::currentDate;
     QIcon mainIcon;  // the main window's icon
     // The name the program was started by (argv[0]), which the mail subject carries without its
@@ -127,6 +131,7 @@ private:
     std::shared_ptr<int> devicesFound_ = std::make_shared<int>(0);
     links::LinkOpener& links_;
     facts::SystemFacts& facts_;
+    accessibility::Announcer& announcer_;
     bool unloaded_ = false;
     bool activatedSinceShown_ = false;
     bool anotherWindowWasActive_ = false;

@@ -12,9 +12,9 @@
 
 #include "about/SymbolButton.h"
 #include "about/frmAbout.h"
+#include "accessibility/Announcer.h"
 #include "codepage/CodePage.h"
 #include "controls/TextBox.h"
-#include "platform/Announcement.h"
 #include "report/MemoryPanel.h"
 #include "report/SystemReport.h"
 
@@ -80,7 +80,7 @@ void frmAbout::cmdCopy_Click() {
     clipboard->clear();
     clipboard->setText(codepage::toClipboardText(txtDatoVari->text() + "\r\n" + txtDatos->text()));
     txtDatoVari->setFocus();
-    platform::announce(*cmdCopy, CopiedText);
+    announcer_.announce(*cmdCopy, CopiedText);
 }
 
 }  // namespace about

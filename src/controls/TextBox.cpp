@@ -15,10 +15,10 @@
 #include <utility>
 #include <vector>
 
+#include "accessibility/QuietCaret.h"
 #include "codepage/CodePage.h"
 #include "controls/ChangedParts.h"
 #include "controls/ClipboardPaste.h"
-#include "platform/Accessibility.h"
 #include "platform/WindowLook.h"
 
 namespace controls {
@@ -101,7 +101,7 @@ void TextBox::updateText(std::string_view bytes) {
         const QString before = shown();
         auto caret = static_cast<std::size_t>(shownToByte(before, textCursor().position()));
         auto anchor = static_cast<std::size_t>(shownToByte(before, textCursor().anchor()));
-        const platform::QuietCaret quiet(*this);
+        const accessibility::QuietCaret quiet(*this);
         for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
             replaceShown(static_cast<int>(part->from), static_cast<int>(part->to), part->bytes);
             caret = placeAfter(caret, *part);

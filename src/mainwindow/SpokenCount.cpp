@@ -2,8 +2,8 @@
 
 #include <QEvent>
 
+#include "accessibility/Announcer.h"
 #include "controls/TextBox.h"
-#include "platform/Announcement.h"
 
 namespace mainwindow {
 
@@ -14,7 +14,8 @@ const QString CountSuffix = QStringLiteral("   (ENTER equivale a 2 caracteres)."
 
 }  // namespace
 
-SpokenCount::SpokenCount(controls::TextBox& pane) : QObject(&pane), pane_(pane) {
+SpokenCount::SpokenCount(controls::TextBox& pane, accessibility::Announcer& announcer)
+    : QObject(&pane), pane_(pane), announcer_(announcer) {
     pause_.setSingleShot(true);
     pause_.setInterval(PauseMilliseconds);
     connect(&pause_, &QTimer::timeout, this, &SpokenCount::describe);
@@ -41,7 +42,7 @@ bool SpokenCount::eventFilter(QObject* watched, QEvent* event) {
 void SpokenCount::describe() {
     pause_.stop();
     const QString now = description(pane_.text().size());
-    if (now != pane_.accessibleDescription()) platform::describeChange(pane_, now);
+    if (now != pane_.accessibleDescription()) accessibility::describeChange(pane_, now, announcer_);
 }
 
 }  // namespace mainwindow

@@ -12,6 +12,9 @@
 
 class QEvent;
 
+namespace accessibility {
+class Announcer;
+}
 namespace controls {
 class TextBox;
 }
@@ -23,7 +26,8 @@ public:
     // How long typing must rest before the count is spoken.
     static constexpr int PauseMilliseconds = 1000;
 
-    explicit SpokenCount(controls::TextBox& pane);
+    // `announcer` speaks the count where a changed description is not heard with its text.
+    SpokenCount(controls::TextBox& pane, accessibility::Announcer& announcer);
 
     // The pane's text changed: its description follows, after a pause while the pane has the focus.
     void changed();
@@ -40,6 +44,7 @@ private:
     void describe();
 
     controls::TextBox& pane_;
+    accessibility::Announcer& announcer_;
     QTimer pause_;
 };
 

@@ -20,6 +20,8 @@
 #include <iterator>
 
 #include "about/frmAbout.h"
+#include "accessibility/AccessibleObjects.h"
+#include "accessibility/Announcer.h"
 #include "cipher/TextCipher.h"
 #include "files/KeepingFolders.h"
 #include "controls/ClickableLabel.h"
@@ -27,8 +29,6 @@
 #include "controls/TextBox.h"
 #include "mainwindow/PaneClipboard.h"
 #include "mainwindow/SpokenCount.h"
-#include "platform/Accessibility.h"
-#include "platform/Announcement.h"
 #include "platform/ButtonKeys.h"
 #include "platform/Centring.h"
 #include "platform/Cursors.h"
@@ -69,7 +69,7 @@ enum class Caption { HeardInFrame, HeardInside };
 QGroupBox* makeFrame(QWidget* container, const char* name, const QString& caption, QRect twipsRect,
                      Caption heard = Caption::HeardInFrame) {
     auto* frame = new QGroupBox(container);
-    if (heard == Caption::HeardInside) platform::setCaptionHeardInside(*frame);
+    if (heard == Caption::HeardInside) accessibility::setCaptionHeardInside(*frame);
     frame->setTitle(caption);
     frame->setObjectName(QLatin1String(name));
     frame->setGeometry(twipsRect);
@@ -83,7 +83,7 @@ QPushButton* makeButton(QWidget* container, const char* name, const QString& cap
     auto* button = new QPushButton(caption, container);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(twipsRect);
-    button->setAccessibleName(spokenName.isEmpty() ? platform::withoutAccessKeyMarkers(caption) : spokenName);
+    button->setAccessibleName(spokenName.isEmpty() ? accessibility::withoutAccessKeyMarkers(caption) : spokenName);
     button->setAutoDefault(false);
     platform::pressOnEnter(*button);
     QPalette white = button->palette();
@@ -119,7 +119,8 @@ void showCount(QGroupBox& frame, QAction& saveItem, controls::TextBox& pane, Spo
 frmVelnora::frmVelnora(MainWindowContext context, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      context_(std::move(context)) {
+      context_(std::move(context)),
+      announcer_(context_.announcer ? *context_.announcer : accessibility::Announcer::screenReader()) {
     if (!context_.saveFolderFacts) context_.saveFolderFacts = &textfiles::systemSaveFolderFacts;
     if (!context_.keepingFolders) context_.keepingFolders = &files::keepingFolders;
     setObjectName(QStringLiteral("frmVelnora"));
@@ -151,11 +152,11 @@ frmVelnora::frmVelnora(MainWindowContext context, QWidget* parent)
 void frmVelnora::createPanes() {
     fraOrigen = makeFrame(Frame1, "fraOrigen", OrigenCaption, twipsRect(120, 120, 6135, 2535), Caption::HeardInside);
     txtOrigen = makePane(fraOrigen, "txtOrigen", twipsRect(120, 240, 5895, 2295), context_.clipboard);
-    origenCount_ = new SpokenCount(*txtOrigen);
+    origenCount_ = new SpokenCount(*txtOrigen, announcer_);
     fraResultado =
         makeFrame(Frame1, "fraResultado", ResultadoCaption, twipsRect(120, 3360, 6135, 2055), Caption::HeardInside);
     txtResultado = makePane(fraResultado, "txtResultado", twipsRect(120, 240, 5895, 1815), context_.clipboard);
-    resultadoCount_ = new SpokenCount(*txtResultado);
+    resultadoCount_ = new SpokenCount(*txtResultado, announcer_);
 }
 
 void frmVelnora::createClipboardStrips() {
@@ -171,7 +172,7 @@ void frmVelnora::createClipboardStrips() {
                   select = QStringLiteral("&Seleccionar"), paste = QStringLiteral("&Pegar");
     // The two strips have the same captions: each button's spoken name says its pane.
     const auto spoken = [](const QString& caption, const QString& pane) {
-        return platform::withoutAccessKeyMarkers(caption) + QStringLiteral(" ") + pane;
+        return accessibility::withoutAccessKeyMarkers(caption) + QStringLiteral(" ") + pane;
     };
     cmdCortar = makeButton(fraOrigen2, "cmdCortar", cut, twipsRect(120, 120, 975, 325), spoken(cut, OrigenCaption));
     cmdCopiar = makeButton(fraOrigen2, "cmdCopiar", copy, twipsRect(1200, 120, 975, 325), spoken(copy, OrigenCaption));
@@ -333,13 +334,13 @@ void frmVelnora::cipherFrom(controls::TextBox& pane, const QString& emptyMessage
         return;
     }
     CipherText(pane.text(), encrypt);
-    platform::announce(encrypt ? *cmdEncriptar : *cmdDesencriptar, (encrypt ? fraResultado : fraOrigen)->title());
+    announcer_.announce(encrypt ? *cmdEncriptar : *cmdDesencriptar, (encrypt ? fraResultado : fraOrigen)->title());
 }
 
 void frmVelnora::cmdLimpiar_Click() {
     txtOrigen->setText("");
     txtResultado->setText("");
-    platform::announce(*cmdLimpiar, ClearedText);
+    announcer_.announce(*cmdLimpiar, ClearedText);
 }
 
 // The written pane is emptied before it is filled, so its Change handling runs for both steps.
@@ -355,6 +356,7 @@ void frmVelnora::CipherText(const std::string& text, bool encrypt) {
 void frmVelnora::showAbout() {
     about::AboutContext context = context_.about;
     context.mainIcon = windowIcon();
+    if (!context.announcer) context.announcer = &announcer_;
     about::frmAbout about(std::move(context), this);
     const platform::FocusReturn focusReturn;
     about.exec();

@@ -22,6 +22,9 @@ class QGroupBox;
 class QMenu;
 class QPushButton;
 class QSessionManager;
+namespace accessibility {
+class Announcer;
+}
 namespace clipboard {
 class ClipboardReader;
 }
@@ -44,6 +47,8 @@ struct MainWindowContext {
     // What the panes' pastes and the dialogs' fields read the clipboard through; the program's
     // reader when null.
     clipboard::ClipboardReader* clipboard = nullptr;
+    // What the window's spoken messages go through; the screen reader when null.
+    accessibility::Announcer* announcer = nullptr;
     // What the About window reaches; its main icon is this window's.
     about::AboutContext about = {};
 };
@@ -143,6 +148,7 @@ private:
     bool recentredInFrame_ = false;
     bool closeConfirmed_ = false;
     MainWindowContext context_;
+    accessibility::Announcer& announcer_;
 };
 
 }  // namespace mainwindow

@@ -11,7 +11,7 @@
 #include <system_error>
 #include <xcb/xcb.h>
 
-#include "platform/Accessibility.h"
+#include "accessibility/AccessibleObjects.h"
 
 namespace platform {
 
@@ -82,7 +82,7 @@ void keepNoSettingsFiles() {
 
 void configureApplication(QApplication& app) {
     keepNoSettingsFiles();
-    platform::installAccessibleObjects();
+    accessibility::installAccessibleObjects();
 
     auto* translator = new QTranslator(&app);
     if (translator->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -1,7 +1,6 @@
 #include "textfiles/PaneRules.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
@@ -122,15 +121,14 @@ char* expandChunks(const char* in, std::size_t& from, std::size_t size, char* ou
         });
 }
 
-// The expander for the vectors chosen (the widest the processor has, unless a narrower kind was
-// asked for), or none.
+// The expander for the vectors asked for (the widest the processor has, or a narrower kind), or
+// none.
 using ChunkExpander = char* (*)(const char*, std::size_t&, std::size_t, char*);
-std::atomic<LineEndVectors> chosenVectors{LineEndVectors::Widest};
 
-ChunkExpander chunkExpander() {
+ChunkExpander chunkExpander(LineEndVectors vectors) {
     static const bool avx512 = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("bmi");
     static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi");
-    switch (chosenVectors.load(std::memory_order_relaxed)) {
+    switch (vectors) {
     case LineEndVectors::Widest:
         if (avx512) return &expandChunksAvx512;
         [[fallthrough]];
@@ -145,14 +143,6 @@ ChunkExpander chunkExpander() {
 #endif
 
 }  // namespace
-
-void useLineEndVectors(LineEndVectors vectors) {
-#if defined(__x86_64__) && defined(__GNUC__)
-    chosenVectors = vectors;
-#else
-    (void)vectors;
-#endif
-}
 
 void PaneTextStream::add(std::string_view bytes, std::string& text) {
     const std::size_t start = text.size();
@@ -182,7 +172,7 @@ char* PaneTextStream::addSource(std::string_view bytes, char* out) {
         }
         afterCR_ = false;
 #if defined(__x86_64__) && defined(__GNUC__)
-        if (const ChunkExpander expand = chunkExpander(); expand && at + 129 <= size) {
+        if (const ChunkExpander expand = chunkExpander(vectors_); expand && at + 129 <= size) {
             // More text follows, so a line end that waits is written; the chunks write theirs at
             // once, and the last one is taken back to wait again.
             if (lineEndPending_) out = writeLineBreak(out);

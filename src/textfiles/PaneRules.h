@@ -38,18 +38,18 @@ inline constexpr std::string_view FileEnd = LineBreak;
 // What a save writes: the pane's text followed by FileEnd.
 std::string fileBytes(std::string_view paneText);
 
+// Which vector instructions the source pane's line ends are converted with: the widest the
+// processor has (AVX-512, AVX2), or a narrower kind where it has that; the tests try each.
+enum class LineEndVectors { Widest, Avx2, Plain };
+
 // A pane's text of a file that arrives in blocks of any size: `add` appends to `text` what the
 // bytes so far make certain, `finish` what is left at the end of the file. A line end split
 // between two blocks (CR at the end of one, LF at the start of the next) is one line end, as in
 // a file read whole.
-// Which vector instructions the source pane's line ends are converted with: the widest the
-// processor has (AVX-512, AVX2), or a narrower kind where it has that; the tests try each.
-enum class LineEndVectors { Widest, Avx2, Plain };
-void useLineEndVectors(LineEndVectors vectors);
-
 class PaneTextStream {
 public:
-    explicit PaneTextStream(Pane pane) : pane_(pane) {}
+    explicit PaneTextStream(Pane pane, LineEndVectors vectors = LineEndVectors::Widest)
+        : pane_(pane), vectors_(vectors) {}
     void add(std::string_view bytes, std::string& text);
     void finish(std::string& text);
 
@@ -64,6 +64,7 @@ private:
     char* addResult(std::string_view bytes, char* out);
 
     Pane pane_;
+    LineEndVectors vectors_;
     bool lineEndPending_ = false;  // source: a line end seen, written only if more text follows
     bool afterCR_ = false;         // source: the last byte was a CR, so an LF next is its pair
     std::string heldBack_;         // result: the last bytes, which may be the CR LF at the end

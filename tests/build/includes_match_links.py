@@ -6,7 +6,9 @@ Usage: includes_match_links.py TARGETS_JSON SOURCE_DIR
 Reads the targets that CMake wrote (cmake/TargetMap.cmake) and, for every file that a target lists,
 every project header it includes ("controls/TextBox.h" from src/, "support/ModalScript.h" from
 tests/). Fails when a header is listed by no target, or when a file includes a header of a target
-that its own target does not link, directly or through the targets it links.
+that its own target does not link, directly or through the targets it links. Fails too when a unit
+test (a target named unit_*) links Qt Widgets, directly or through the targets it links: a test
+that needs widgets is a ui test.
 """
 
 import json
@@ -16,6 +18,7 @@ import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 LINK_ONLY = re.compile(r"^\$<LINK_ONLY:(.*)>$")
+WIDGETS = "Qt6::Widgets"
 
 
 def main():
@@ -36,14 +39,13 @@ def main():
                 owner[path] = name
         files[name] = listed
 
-    def links_of(name):
-        found = set()
+    def named_links(name):
         for link in targets[name]["links"]:
             match = LINK_ONLY.match(link)
-            link = match.group(1) if match else link
-            if link in targets:
-                found.add(link)
-        return found
+            yield match.group(1) if match else link
+
+    def links_of(name):
+        return {link for link in named_links(name) if link in targets}
 
     closure = {}
     for name in targets:
@@ -76,6 +78,12 @@ def main():
                 if used != name and used not in closure[name]:
                     faults.append("%s (%s) includes %s of %s, which %s does not link"
                                   % (os.path.relpath(path, source_dir), name, header, used, name))
+    for name in targets:
+        if not name.startswith("unit_"):
+            continue
+        through = sorted(link for link in closure[name] | {name} if WIDGETS in named_links(link))
+        if through:
+            faults.append("%s is a unit test and links %s (through %s)" % (name, WIDGETS, ", ".join(through)))
     for fault in sorted(set(faults)):
         print("FAILED:", fault)
     print("%d targets, %d files: %d faults" % (len(targets), sum(map(len, files.values())), len(set(faults))))

@@ -1,24 +1,20 @@
 #pragma once
-// The messages the program speaks through the screen reader, kept in place of being spoken for as
-// long as the recorder lives.
+// The messages a window speaks through the screen reader, kept in place of being spoken: given to
+// the window as its announcer (its context's `announcer`).
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
-#include "platform/Announcement.h"
+#include "accessibility/Announcer.h"
 
-class HeardAnnouncements {
+class HeardAnnouncements : public accessibility::Announcer {
 public:
-    HeardAnnouncements() {
-        platform::listenToAnnouncements([this](QWidget& source, const QString& message) {
-            messages << message;
-            sources << &source;
-        });
+    void announce(QWidget& source, const QString& message) override {
+        messages << message;
+        sources << &source;
     }
-    ~HeardAnnouncements() { platform::listenToAnnouncements({}); }
-    HeardAnnouncements(const HeardAnnouncements&) = delete;
-    HeardAnnouncements& operator=(const HeardAnnouncements&) = delete;
 
     QStringList messages;
     QList<QWidget*> sources;

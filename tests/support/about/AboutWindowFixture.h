@@ -7,10 +7,12 @@
 #include <QTimer>
 #include <atomic>
 #include <memory>
+#include <utility>
 
 #include "about/frmAbout.h"
 #include "music/MusicThread.h"
 #include "support/Controls.h"
+#include "support/HeardAnnouncements.h"
 #include "support/WindowFixture.h"
 #include "support/about/AboutFakes.h"
 
@@ -22,17 +24,21 @@ inline bool waitUntilMusicSettled() {
     return QTest::qWaitFor([&] { return settled->load(); }, 30000);
 }
 
-// The About window, made with recording and fixed stand-ins.
+// The About window, made with recording and fixed stand-ins; its spoken messages are kept in
+// `heard`.
 class AboutWindowFixture : public WindowFixture<about::frmAbout> {
 protected:
     void open(int devices = 0) {
         sound = std::make_unique<RecordingMusic>(devices);
-        show(std::make_unique<about::frmAbout>(fakeAboutContext(*sound, links, facts)));
+        about::AboutContext context = fakeAboutContext(*sound, links, facts);
+        context.announcer = &heard;
+        show(std::make_unique<about::frmAbout>(std::move(context)));
     }
 
     std::unique_ptr<RecordingMusic> sound;
     RecordingLinks links;
     FakeSystemFacts facts;
+    HeardAnnouncements heard;
 
     QTimer* timer(const char* name) const { return find<QTimer>(name); }
     QLabel* torch(int frame) const { return control<QLabel>(*window, QStringLiteral("Anto%1").arg(frame)); }

@@ -30,7 +30,6 @@
 #include "controls/ClickableLabel.h"
 #include "controls/TextBox.h"
 #include "support/AccessibleTree.h"
-#include "support/HeardAnnouncements.h"
 #include "support/ModalScript.h"
 #include "support/about/AboutFakes.h"
 #include "support/about/AboutWindowFixture.h"
@@ -427,7 +426,6 @@ TEST_F(AboutWindowTest, TheMusicButtonTellsWhetherTheMusicPlays) {
 
 // The copy leaves the keyboard on the memory panel, as it always did, and says what it did.
 TEST_F(AboutWindowTest, TheCopyButtonSaysThatTheReportWasCopied) {
-    HeardAnnouncements heard;
     open();
     button("cmdCopy")->click();
     EXPECT_EQ(heard.messages, QStringList{QStringLiteral("Se copió el informe al portapapeles.")});

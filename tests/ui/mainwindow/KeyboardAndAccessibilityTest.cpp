@@ -18,7 +18,6 @@
 #include "mainwindow/SpokenCount.h"
 #include "mainwindow/frmVelnora.h"
 #include "support/AccessibleTree.h"
-#include "support/HeardAnnouncements.h"
 #include "support/KeyInput.h"
 #include "support/ModalScript.h"
 #include "support/mainwindow/MainWindowFixture.h"
@@ -130,7 +129,6 @@ TEST_F(MainWindowTest, APaneAndItsCountAreMetOnceOnTheWayIntoIt) {
 // What a command changes in the other pane is spoken: the written pane's new counter caption, or
 // that both panes are empty.
 TEST_F(MainWindowTest, TheCommandsSayWhatTheyChanged) {
-    HeardAnnouncements heard;
     pane("txtOrigen")->setText("Hola");
     button("cmdEncriptar")->click();
     button("cmdDesencriptar")->click();
@@ -155,7 +153,6 @@ TEST_F(MainWindowTest, TheCommandsSayWhatTheyChanged) {
 // screen readers without their text, it is announced too. A pane that changes without the focus
 // (the other pane of Encriptar) has its new description at once, unspoken.
 TEST_F(MainWindowTest, TheCountIsSpokenOnceTypingPauses) {
-    HeardAnnouncements heard;
     controls::TextBox* source = pane("txtOrigen");
     ASSERT_TRUE(source->hasFocus());
     const auto described = [&] { return source->accessibleDescription(); };

@@ -156,7 +156,6 @@ std::string linesJoinedWithCrLf(std::string_view file) {
 TEST(PaneTextStream, LongTextsWithEveryMixOfLineEndsFollowTheRule) {
     for (const LineEndVectors vectors : {LineEndVectors::Widest, LineEndVectors::Avx2, LineEndVectors::Plain}) {
         SCOPED_TRACE(static_cast<int>(vectors));
-        useLineEndVectors(vectors);
         std::mt19937 random(7);
         const std::string kinds[] = {"\n", "\r\n", "\r", "\n\r", "\r\r\n"};
         for (int round = 0; round < 3000; ++round) {
@@ -168,9 +167,13 @@ TEST(PaneTextStream, LongTextsWithEveryMixOfLineEndsFollowTheRule) {
             }
             if (random() % 2) file += "fin";
             const std::string expected = linesJoinedWithCrLf(file);
-            ASSERT_EQ(sourcePaneText(file), expected) << testing::PrintToString(file);
+            std::string whole;
+            PaneTextStream wholeStream(Pane::Source, vectors);
+            wholeStream.add(file, whole);
+            wholeStream.finish(whole);
+            ASSERT_EQ(whole, expected) << testing::PrintToString(file);
             const std::size_t split = random() % (file.size() + 1);
-            PaneTextStream stream(Pane::Source);
+            PaneTextStream stream(Pane::Source, vectors);
             std::string text;
             stream.add(std::string_view(file).substr(0, split), text);
             stream.add(std::string_view(file).substr(split), text);
@@ -178,7 +181,6 @@ TEST(PaneTextStream, LongTextsWithEveryMixOfLineEndsFollowTheRule) {
             ASSERT_EQ(text, expected) << testing::PrintToString(file) << " split at " << split;
         }
     }
-    useLineEndVectors(LineEndVectors::Widest);
 }
 
 TEST_F(TextFiles, SaveWritesThePaneAndCrLfAndLoadGivesThePaneBack) {

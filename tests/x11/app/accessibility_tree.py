@@ -35,14 +35,34 @@ def check(condition, what):
         print("FAILED:", what, flush=True)
 
 
+def deliver_events():
+    """Hands every event that has come from the bus to its listeners."""
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
 def wait_for(find, seconds=15.0):
+    """What `find` gives once it gives something, polled with the bus's events delivered in between;
+    None when the deadline passes first."""
     deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
+    while True:
+        deliver_events()
         found = find()
-        if found is not None:
+        if found is not None or time.monotonic() >= deadline:
             return found
-        time.sleep(0.1)
-    return None
+        time.sleep(0.05)
+
+
+def wait_until(condition, seconds=5.0):
+    return wait_for(lambda: True if condition() else None, seconds) is not None
+
+
+def round_trip(text_node):
+    """Asks the program for a text's length and then delivers the events that have come: the bus
+    keeps the program's messages in order, so every event it sent before it answered is heard."""
+    text_node.queryText().characterCount
+    deliver_events()
 
 
 def descendants(node):
@@ -75,15 +95,6 @@ def window_named(app, role, name):
 
 def by_name(window, name, role=None):
     return next((n for n in descendants(window) if n.name == name and role in (None, n.getRole())), None)
-
-
-def pump(seconds):
-    """Lets the bus deliver its events for a while."""
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        if not context.iteration(False):
-            time.sleep(0.02)
 
 
 class Events:
@@ -123,12 +134,18 @@ def focused(window):
 
 def tab_to(window, name, tabs=14):
     """Presses Tab until the control named `name` has the focus."""
+    now = wait_for(lambda: focused(window), 2)
     for _ in range(tabs):
-        now = wait_for(lambda: focused(window), 2)
         if now is not None and now.name == name:
             return now
         subprocess.run(["xdotool", "key", "Tab"], check=True)
-        pump(0.2)
+        before = now
+
+        def moved():
+            found = focused(window)
+            return found if found is not None and found != before else None
+
+        now = wait_for(moved, 2)
     return None
 
 
@@ -227,7 +244,8 @@ def check_window(program):
         count = "Cantidad Caracteres: 4   (ENTER equivale a 2 caracteres)."
         check(source is not None and wait_for(lambda: True if source.description == count else None, 5) is not None,
               "the source pane tells its count: %r" % (source.description if source else None))
-        pump(0.5)
+        # Whatever the typing made the program say, at every key or when it rested, came before.
+        round_trip(source)
         changes = [e for e in events.seen if e[0].endswith("accessible-description") and e[1] == "Texto Original"]
         check(len(changes) == 1, "the count changes once, when typing rests, not at every key: %d" % len(changes))
         path, node = [], source
@@ -246,7 +264,7 @@ def check_window(program):
         encrypted = wait_for(lambda: True if result.queryText().getText(0, -1) == "îÙÂÕ" else None, 5)
         check(encrypted is not None, "Encriptar pressed through its action encrypts: %r"
               % result.queryText().getText(0, -1))
-        pump(0.5)
+        round_trip(result)  # what Encriptar said came with its result
         events.stop()
         check(spoken_messages(events)[len(announced):] == ["Texto Encriptado  -  " + count],
               "Encriptar says what changed: %r" % spoken_messages(events))
@@ -288,12 +306,16 @@ def check_music_toggle(music):
     if music is None:
         check(False, "About: the music button is there")
         return
+
+    def checked():
+        return music.getState().contains(pyatspi.STATE_CHECKED)
+
     states = []
     for _ in range(3):
-        states.append(music.getState().contains(pyatspi.STATE_CHECKED))
+        states.append(checked())
         # Qt before 6.8 shows a toggle as a check box, toggled; later as a toggle button, pressed.
         press(music, "toggle" if music.getRole() == pyatspi.ROLE_CHECK_BOX else "press")
-        pump(0.3)
+        wait_until(lambda: checked() != states[-1])
     check(music.getRole() in (pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX) and states == [True, False, True],
           "About: Música is a toggle, pressed while the music plays (%s, %r)" % (music.getRole(), states))
 
@@ -311,13 +333,23 @@ def check_boxes_read_by_caret(about):
         # At the end, after the up-time that changes with each refresh: the caret stays at the end
         # without a caret event, which a screen reader would take for the user's and read out.
         subprocess.run(["xdotool", "key", "ctrl+End"], check=True)
-        pump(0.3)
+        text = memory.queryText()
+        wait_until(lambda: text.caretOffset == text.characterCount)
+        round_trip(memory)  # the caret's own move is heard before the listening starts
         events = Events("object:text-caret-moved", "object:text-selection-changed", "object:text-changed")
-        pump(2.5)  # two refreshes
+        # Listens over two of the panel's refreshes (one each second), told apart by the up-time,
+        # which is in hundredths of a minute and so changes at each.
+        shown = {text.getText(0, -1)}
+
+        def refreshed_twice():
+            shown.add(text.getText(0, -1))
+            return len(shown) > 2
+
+        wait_until(refreshed_twice, 10)
+        round_trip(memory)
         events.stop()
         moves = [e for e in events.seen if not e[0].startswith("object:text-changed")]
         refreshes = [e for e in events.seen if e[0].startswith("object:text-changed") and e[1] == "Memoria"]
-        text = memory.queryText()
         check(refreshes and not moves and caret_line(memory).startswith("Tiempo PC Encendida")
               and text.caretOffset == text.characterCount, "About: the memory panel changes under the caret "
               "quietly: %d changes, %r, %r" % (len(refreshes), moves, caret_line(memory)))
@@ -325,16 +357,17 @@ def check_boxes_read_by_caret(about):
     check(report is not None, "About: Tab reaches the report")
     if report is not None:
         first = caret_line(report)
+        round_trip(report)  # what reaching the report said is heard before the listening starts
         events = Events("object:text-caret-moved")
         subprocess.run(["xdotool", "key", "Down"], check=True)
-        pump(0.5)
+        wait_until(lambda: any(name == "Informe del sistema" for _, name, _, _, _ in events.seen))
         events.stop()
         second = report.queryText().getText(0, -1).split("\n")[1]
         check(first.startswith("Nombre de PC") and caret_line(report) == second and
               any(name == "Informe del sistema" for _, name, _, _, _ in events.seen),
               "About: Down in the report moves its caret to line 2, and says so: %r, %r" % (caret_line(report), second))
         subprocess.run(["xdotool", "key", "shift+Down"], check=True)
-        pump(0.3)
+        wait_until(lambda: report.queryText().getNSelections() == 1)
         check(report.queryText().getNSelections() == 1, "About: Shift+Down selects in the report")
 
 

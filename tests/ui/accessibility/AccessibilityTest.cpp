@@ -12,8 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Accessibility.h"
-#include "platform/Announcement.h"
+#include "accessibility/AccessibleObjects.h"
+#include "accessibility/Announcer.h"
+#include "accessibility/QuietCaret.h"
 #include "support/AccessibleTree.h"
 
 // A decorative picture is left out of the tree whether Qt made the window's accessible object
@@ -35,8 +36,8 @@ TEST(Accessibility, DecorationsStayOutHoweverEarlyTheWindowWasAskedFor) {
         }
         auto* icon = new QLabel(panel);
         auto* copy = new QPushButton(QStringLiteral("Copiar"), panel);
-        platform::setDecorative(*torch);
-        platform::setDecorative(*icon);
+        accessibility::setDecorative(*torch);
+        accessibility::setDecorative(*icon);
 
         const std::vector<AccessibleNode> tree = accessibleTree(&dialog);
         std::vector<QObject*> heard;
@@ -58,7 +59,7 @@ TEST(Accessibility, CaptionsAreReadWithoutTheirAccessKeyMarkers) {
         {"&Encriptar", "Encriptar"}, {"&C&ortar", "Cortar"}, {"Guardar texto &Encriptado", "Guardar texto Encriptado"},
         {"Sal && pimienta", "Sal & pimienta"}, {"fin&", "fin"}, {"", ""}};
     for (const auto& [caption, read] : cases)
-        EXPECT_EQ(platform::withoutAccessKeyMarkers(QString::fromUtf8(caption)), QString::fromUtf8(read)) << caption;
+        EXPECT_EQ(accessibility::withoutAccessKeyMarkers(QString::fromUtf8(caption)), QString::fromUtf8(read)) << caption;
 }
 
 namespace {
@@ -86,13 +87,13 @@ TEST(Accessibility, AQuietCaretKeepsOnlyThatBoxsCaretMovesFromScreenReaders) {
     delivered = &seen;
     const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(recordDelivered);
     {
-        const platform::QuietCaret quiet(box);
+        const accessibility::QuietCaret quiet(box);
         send(QAccessibleTextCursorEvent(&box, 3));
         send(QAccessibleTextSelectionEvent(&box, 1, 2));
         send(QAccessibleTextInsertEvent(&box, 0, QStringLiteral("x")));
         send(QAccessibleTextCursorEvent(&other, 1));
         {
-            const platform::QuietCaret inner(other);
+            const accessibility::QuietCaret inner(other);
             send(QAccessibleTextCursorEvent(&other, 2));
         }
         send(QAccessibleTextCursorEvent(&other, 3));
@@ -117,8 +118,8 @@ TEST(Accessibility, MessagesAppearAsTheWindowsNotification) {
     auto* copy = new QPushButton(QStringLiteral("Copiar"), &dialog);
     for (const auto& [source, host] : {std::pair<QWidget*, QWidget*>{button, main.centralWidget()},
                                        std::pair<QWidget*, QWidget*>{copy, &dialog}}) {
-        platform::announce(*source, QStringLiteral("primero"));
-        platform::announce(*source, QStringLiteral("segundo"));
+        accessibility::Announcer::screenReader().announce(*source, QStringLiteral("primero"));
+        accessibility::Announcer::screenReader().announce(*source, QStringLiteral("segundo"));
         QList<QWidget*> notices;
         for (QWidget* child : host->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             if (child != source) notices << child;

@@ -1,4 +1,4 @@
-#include "platform/Accessibility.h"
+#include "accessibility/AccessibleObjects.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <QtGlobal>
 
-namespace platform {
+namespace accessibility {
 namespace {
 
 const char* const DecorativeProperty = "velnoraDecorative";
@@ -83,28 +83,6 @@ public:
     }
 };
 
-// The widget whose caret moves are kept quiet, and the handler of accessibility events that was
-// in place before (Qt's own when null).
-QObject* quietCaretOf = nullptr;
-QAccessible::UpdateHandler handlerBefore = nullptr;
-
-// Passes every event but the quiet widget's caret and selection moves on to the handler before
-// it. Qt's own handler has no name to call it by: it is put back for the event's second delivery
-// (which repeats only Qt's bookkeeping of table models, which a text box sends none of).
-void withoutQuietCaretMoves(QAccessibleEvent* event) {
-    const auto type = event->type();
-    if ((type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged) &&
-        event->object() == quietCaretOf)
-        return;
-    if (handlerBefore) {
-        handlerBefore(event);
-        return;
-    }
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(withoutQuietCaretMoves);
-}
-
 // Stands in for Qt's own object of a dialog (role Dialog) and of a plain widget (role Client), the
 // classes that hold the decorative pictures, of the frames and of the labels marked above; any
 // other class keeps Qt's.
@@ -146,17 +124,6 @@ QString withoutAccessKeyMarkers(const QString& caption) {
 
 void setDecorative(QWidget& picture) { picture.setProperty(DecorativeProperty, true); }
 
-// An inner one (a box updated while another is) quiets its own widget until it ends.
-QuietCaret::QuietCaret(QWidget& widget) : outer_(quietCaretOf) {
-    quietCaretOf = &widget;
-    if (!outer_) handlerBefore = QAccessible::installUpdateHandler(withoutQuietCaretMoves);
-}
-
-QuietCaret::~QuietCaret() {
-    quietCaretOf = outer_;
-    if (!outer_) QAccessible::installUpdateHandler(handlerBefore);
-}
-
 void setCaptionHeardInside(QGroupBox& frame) { frame.setProperty(CaptionHeardInsideProperty, true); }
 
 void describeWindowBy(QWidget& window, std::initializer_list<QLabel*> labels) {
@@ -168,4 +135,4 @@ void describeWindowBy(QWidget& window, std::initializer_list<QLabel*> labels) {
     window.setAccessibleDescription(texts.join(u'\n'));
 }
 
-}  // namespace platform
+}  // namespace accessibility

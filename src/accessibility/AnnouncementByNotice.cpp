@@ -4,11 +4,11 @@
 #include <QMainWindow>
 #include <QWidget>
 
-#include "platform/Accessibility.h"
-#include "platform/Announcement.h"
+#include "accessibility/AccessibleObjects.h"
+#include "accessibility/Announcer.h"
 
 // Qt before 6.8 has no announcements: the message goes out as a notification of the window.
-namespace platform {
+namespace accessibility {
 
 namespace {
 
@@ -59,20 +59,28 @@ Notice& noticeOf(QWidget& window) {
     return *new Notice(host);
 }
 
+class WindowNotices : public Announcer {
+public:
+    void announce(QWidget& source, const QString& message) override {
+        Notice& notice = noticeOf(*source.window());
+        notice.hide();
+        notice.setAccessibleName(message);
+        notice.show();
+    }
+};
+
 }  // namespace
 
-void announceToScreenReader(QWidget& source, const QString& message) {
-    Notice& notice = noticeOf(*source.window());
-    notice.hide();
-    notice.setAccessibleName(message);
-    notice.show();
+Announcer& Announcer::screenReader() {
+    static WindowNotices announcer;
+    return announcer;
 }
 
-void describeChange(QWidget& control, const QString& description) {
+void describeChange(QWidget& control, const QString& description, Announcer& announcer) {
     control.setAccessibleDescription(description);
-    if (control.hasFocus() && !description.isEmpty()) announce(control, description);
+    if (control.hasFocus() && !description.isEmpty()) announcer.announce(control, description);
 }
 
-}  // namespace platform
+}  // namespace accessibility
 
 #include "AnnouncementByNotice.moc"

@@ -9,25 +9,26 @@
 // notification.
 
 #include <QString>
-#include <functional>
 
 class QWidget;
 
-namespace platform {
+namespace accessibility {
 
-// Speaks `message` for the window of `source` (the control whose command it tells of).
-void announce(QWidget& source, const QString& message);
+// What a window speaks its messages through: the screen reader's, or a test's that keeps them.
+class Announcer {
+public:
+    virtual ~Announcer() = default;
+    // Speaks `message` for the window of `source` (the control whose command it tells of).
+    virtual void announce(QWidget& source, const QString& message) = 0;
 
-// Where the messages go in place of the screen reader, for tests; an empty one gives them back.
-using AnnouncementListener = std::function<void(QWidget& source, const QString& message)>;
-void listenToAnnouncements(AnnouncementListener listener);
-
-// What announce() does without a listener: Qt's announcement or the window's notification.
-void announceToScreenReader(QWidget& source, const QString& message);
+    // The screen reader's: Qt's announcement or the window's notification.
+    static Announcer& screenReader();
+};
 
 // Gives `control` a new description, which a screen reader speaks when the control has the focus
 // (Orca says a focused control's changed description). Qt before 6.8 tells of the change without
-// its text, so there the description is also announced while the control has the focus.
-void describeChange(QWidget& control, const QString& description);
+// its text, so there the description is also announced through `announcer` while the control has
+// the focus.
+void describeChange(QWidget& control, const QString& description, Announcer& announcer);
 
-}  // namespace platform
+}  // namespace accessibility

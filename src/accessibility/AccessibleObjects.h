@@ -1,17 +1,17 @@
 #pragma once
-// What screen readers hear of the windows: caption texts without their access-key markers,
-// decorative pictures left out of the accessibility tree, frames that leave their caption to the
-// control inside them, and windows described by their heading labels.
+// The program's own accessible objects, which decide what screen readers hear of the windows:
+// caption texts without their access-key markers, decorative pictures left out of the
+// accessibility tree, frames that leave their caption to the control inside them, and windows
+// described by their heading labels.
 
 #include <QString>
 #include <initializer_list>
 
 class QGroupBox;
 class QLabel;
-class QObject;
 class QWidget;
 
-namespace platform {
+namespace accessibility {
 
 // The caption as it is read: "&C&ortar" gives "Cortar"; "&&" stays one "&".
 QString withoutAccessKeyMarkers(const QString& caption);
@@ -31,20 +31,6 @@ void setDecorative(QWidget& picture);
 // the caption again. Called before the frame's accessible object is first asked for.
 void setCaptionHeardInside(QGroupBox& frame);
 
-// While it lives, assistive tools are not told of caret moves in `widget`: for a text that the
-// program updates under the user's caret, which stays on the same place of the text although its
-// offset changes. A screen reader would take such a move for the user's and read the line again.
-class QuietCaret {
-public:
-    explicit QuietCaret(QWidget& widget);
-    ~QuietCaret();
-    QuietCaret(const QuietCaret&) = delete;
-    QuietCaret& operator=(const QuietCaret&) = delete;
-
-private:
-    QObject* outer_;
-};
-
 // Gives `window` the texts of `labels`, one per line, as its description, which a screen reader
 // says with the window's name when it opens; the labels stay readable one by one, marked as
 // describing the window, so that they are not read out a second time as loose text. Called when
@@ -52,4 +38,4 @@ private:
 // object, which keeps the kind it was made with), and again whenever their texts change.
 void describeWindowBy(QWidget& window, std::initializer_list<QLabel*> labels);
 
-}  // namespace platform
+}  // namespace accessibility
