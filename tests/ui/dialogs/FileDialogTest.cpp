@@ -350,20 +350,26 @@ TEST_F(FileDialogs, TheListShowsSizesAndDatesInSpanishUncut) {
     const QLocale spanish = cmmDialog::SpanishDetails::spanishLocale(QLocale::system());
     ModalScript script;
     QStringList shown;
-    bool fits = true;
+    bool fits = false;
     script.onFileDialog([&](QFileDialog& dialog) {
         auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return list->model()->rowCount(list->rootIndex()) == 1; }));
         const QModelIndex row = list->model()->index(0, 0, list->rootIndex());
         // The type column learns its text once the listing has looked at the file.
         ASSERT_TRUE(QTest::qWaitFor([&] { return !row.siblingAtColumn(2).data().toString().isEmpty(); }));
-        for (int column = 1; column <= 3; ++column) {
-            const QString text = row.siblingAtColumn(column).data().toString();
-            const QString heading = list->model()->headerData(column, Qt::Horizontal).toString();
-            shown << text;
-            fits = fits && list->header()->sectionSize(column) > list->fontMetrics().horizontalAdvance(text) &&
-                   list->header()->sectionSize(column) > list->header()->fontMetrics().horizontalAdvance(heading);
-        }
+        for (int column = 1; column <= 3; ++column) shown << row.siblingAtColumn(column).data().toString();
+        // The header fits its columns to what they show when it next lays itself out.
+        const auto columnsFit = [&] {
+            for (int column = 1; column <= 3; ++column) {
+                const QString heading = list->model()->headerData(column, Qt::Horizontal).toString();
+                const int width = list->header()->sectionSize(column);
+                if (width <= list->fontMetrics().horizontalAdvance(shown.value(column - 1)) ||
+                    width <= list->header()->fontMetrics().horizontalAdvance(heading))
+                    return false;
+            }
+            return true;
+        };
+        fits = QTest::qWaitFor(columnsFit);
         ModalScript::pressCancel(dialog);
     });
     QString filter = TextFilter;
