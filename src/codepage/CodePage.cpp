@@ -1,5 +1,6 @@
 #include "codepage/CodePage.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -36,6 +37,27 @@ void appendShown(std::string_view bytes, Append&& lineBreak, QString& out) {
             out.append(QChar(toUnicode(byte)));
         }
     }
+}
+
+// Whether the composed form (NFC) of a text may be cut just before `ch`: a character that nothing
+// before it composes with, reordered with or pairs with as a surrogate. ASCII, the Latin letters
+// with and without accents up to U+02FF, Cyrillic letters, kana, the common CJK ideographs and the
+// Hangul syllables all have canonical combining class 0 and are "NFC quick check: yes" in Unicode,
+// so a text in any of these scripts has a cut point at nearly every character.
+bool composesOnItsOwn(char16_t ch) {
+    return ch < 0x0300 || (ch >= 0x0400 && ch <= 0x0482) || (ch >= 0x048A && ch <= 0x04FF) ||
+           (ch >= 0x3041 && ch <= 0x3096) || (ch >= 0x30A1 && ch <= 0x30FA) || (ch >= 0x4E00 && ch <= 0x9FFF) ||
+           (ch >= 0xAC00 && ch <= 0xD7A3);
+}
+
+// Where a text can be cut so that its two parts map to the bytes of the whole: before the first
+// character at or after `from` that composes on its own and does not end a CR LF.
+qsizetype mappingBoundary(QStringView text, qsizetype from) {
+    for (qsizetype i = std::max<qsizetype>(from, 1); i < text.size(); ++i) {
+        const char16_t ch = text[i].unicode();
+        if (composesOnItsOwn(ch) && !(ch == u'\n' && text[i - 1] == u'\r')) return i;
+    }
+    return text.size();
 }
 
 }  // namespace
@@ -94,6 +116,20 @@ std::string fromUnicodeText(QStringView given) {
         }
     }
     return out;
+}
+
+// The text is mapped up to a cut a little past four characters for each byte wanted, and twice as
+// far each time that gives too few bytes (combining marks and surrogate pairs make fewer bytes than
+// characters).
+std::string fromUnicodeTextStart(QStringView text, std::size_t count) {
+    for (qsizetype start = 4 * qsizetype(count) + 64;; start *= 2) {
+        const qsizetype cut = mappingBoundary(text, start);
+        std::string bytes = fromUnicodeText(text.first(cut));
+        if (bytes.size() >= count || cut >= text.size()) {
+            if (bytes.size() > count) bytes.resize(count);
+            return bytes;
+        }
+    }
 }
 
 }  // namespace codepage

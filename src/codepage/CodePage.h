@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,12 @@ QString toClipboardText(std::string_view bytes);
 // Control Pictures become their control codes; other code-page characters become their bytes and
 // any character outside the code page becomes '?'.
 std::string fromUnicodeText(QStringView text);
+
+// The first `count` bytes of fromUnicodeText(text), or all of them when there are fewer, mapping
+// only as much of the text as they need: a paste of megabytes into a box that takes a few thousand
+// bytes maps a few thousand characters. The text is cut for mapping only where its composed form
+// (NFC) can be cut, so the bytes are those of the whole text.
+std::string fromUnicodeTextStart(QStringView text, std::size_t count);
 
 // How many bytes the shown character stands for: 2 for a paragraph break, else 1.
 inline int bytesOfShown(QChar ch) { return ch == QChar::ParagraphSeparator ? 2 : 1; }

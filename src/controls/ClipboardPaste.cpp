@@ -14,14 +14,11 @@
 #include <QStyleHints>
 #include <memory>
 
-#include "controls/MessageBox.h"
+#include "controls/ClipboardMessages.h"
 #include "system/clipboard/ClipboardReader.h"
 
 namespace controls {
 namespace {
-
-const QString NoAnswerText = QStringLiteral("El portapapeles no respondió; no se pegó nada.");
-const QString BusyText = QStringLiteral("Todavía se está leyendo el portapapeles; no se pegó nada.");
 
 class LineEditPaste : public QObject {
 public:
@@ -78,11 +75,11 @@ void LineEditPaste::paste(clipboard::Mode mode) {
     request.mode = mode;
     const bool asked = clipboard_.ask(request, &edit_, [this](const clipboard::Answer& answer) {
         if (answer.timedOut)
-            tellNoPasteAnswer(&edit_);
+            tellNoAnswer(&edit_, ClipboardAction::Paste);
         else if (answer.text && !edit_.isReadOnly())
             edit_.insert(*answer.text);
     });
-    if (!asked) tellPasteBusy(&edit_);
+    if (!asked) tellBusy(&edit_, ClipboardAction::Paste);
 }
 
 // Qt's own menu for an editable line edit, in its words (Qt's Spanish translation), with "Pegar"
@@ -118,10 +115,6 @@ void LineEditPaste::showMenu(const QPoint& at) {
 }
 
 }  // namespace
-
-void tellNoPasteAnswer(QWidget* parent) { controls::informationBox(parent, NoAnswerText, controls::ErrorTitle); }
-
-void tellPasteBusy(QWidget* parent) { controls::informationBox(parent, BusyText, controls::ErrorTitle); }
 
 void pasteWithoutWaiting(QLineEdit& edit, clipboard::ClipboardReader* clipboard) {
     new LineEditPaste(edit, clipboard ? *clipboard : clipboard::programReader());

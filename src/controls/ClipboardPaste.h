@@ -3,19 +3,11 @@
 // TextBox (see TextBox.h for the panes): the answer of the clipboard reader goes in when it comes.
 
 class QLineEdit;
-class QWidget;
 namespace clipboard {
 class ClipboardReader;
 }
 
 namespace controls {
-
-// The "Error!" box for a paste whose owner did not answer in time: nothing was pasted.
-void tellNoPasteAnswer(QWidget* parent);
-
-// The "Error!" box for a paste asked while the clipboard was busy with another kind of read (a cut's,
-// or the other selection's): nothing was pasted.
-void tellPasteBusy(QWidget* parent);
 
 // Makes one of Qt's line edits (the file dialogs' name field) paste through the clipboard reader.
 // Qt's own line edit reads the clipboard for its paste keys, its middle-button paste and its

@@ -2,17 +2,12 @@
 
 #include <utility>
 
-#include "controls/MessageBox.h"
 #include "system/clipboard/ClipboardReader.h"
 
 namespace controls {
 namespace {
 
 const QString UriList = QStringLiteral("text/uri-list");
-
-const QString NoAnswerText = QStringLiteral("El programa del que viene lo arrastrado no respondió; no se soltó nada.");
-const QString BusyText =
-    QStringLiteral("No se pudo leer lo arrastrado porque todavía se está leyendo otro contenido; no se soltó nada.");
 
 // The addresses of a text/uri-list: one per line, lines that start with "#" are comments.
 QList<QUrl> addressesOf(const QByteArray& list) {
@@ -66,8 +61,5 @@ void readDrop(clipboard::ClipboardReader& reader, const QObject* context, std::u
         readDroppedText(reader, context, request, done);
     });
 }
-
-void tellNoDropAnswer(QWidget* parent) { informationBox(parent, NoAnswerText, ErrorTitle); }
-void tellDropBusy(QWidget* parent) { informationBox(parent, BusyText, ErrorTitle); }
 
 }  // namespace controls

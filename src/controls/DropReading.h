@@ -11,7 +11,6 @@
 #include <functional>
 
 class QObject;
-class QWidget;
 
 namespace clipboard {
 class ClipboardReader;
@@ -40,10 +39,5 @@ void readDrop(clipboard::ClipboardReader& reader, const QObject* context, std::u
 // The name of the first local file among `addresses`, as its address's bytes (a name that is not
 // UTF-8, or holds an encoded NUL, stays what it is); empty when there is none.
 QByteArray firstLocalFile(const QList<QUrl>& addresses);
-
-// The "Error!" box for a drop whose program did not send it in time, or that came while another
-// content was being read: nothing was dropped.
-void tellNoDropAnswer(QWidget* parent);
-void tellDropBusy(QWidget* parent);
 
 }  // namespace controls

@@ -18,7 +18,7 @@
 #include "accessibility/QuietCaret.h"
 #include "codepage/CodePage.h"
 #include "controls/ChangedParts.h"
-#include "controls/ClipboardPaste.h"
+#include "controls/ClipboardMessages.h"
 #include "platform/WindowLook.h"
 
 namespace controls {
@@ -189,38 +189,12 @@ std::string TextBox::fitting(std::string_view bytes) const {
     return std::string(cut);
 }
 
-// Whether the composed form (NFC) of a text may be cut just before `ch`: a character that nothing
-// before it composes with, reordered with or pairs with as a surrogate. ASCII, the Latin letters
-// with and without accents up to U+02FF, Cyrillic letters, kana, the common CJK ideographs and the
-// Hangul syllables all have canonical combining class 0 and are "NFC quick check: yes" in Unicode,
-// so a text in any of these scripts has a cut point at nearly every character.
-static bool composesOnItsOwn(char16_t ch) {
-    return ch < 0x0300 || (ch >= 0x0400 && ch <= 0x0482) || (ch >= 0x048A && ch <= 0x04FF) ||
-           (ch >= 0x3041 && ch <= 0x3096) || (ch >= 0x30A1 && ch <= 0x30FA) || (ch >= 0x4E00 && ch <= 0x9FFF) ||
-           (ch >= 0xAC00 && ch <= 0xD7A3);
-}
-
-// Where a text can be cut so that its two parts map to the bytes of the whole: before the first
-// character at or after `from` that composes on its own and does not end a CR LF.
-static qsizetype mappingBoundary(const QString& text, qsizetype from) {
-    for (qsizetype i = std::max<qsizetype>(from, 1); i < text.size(); ++i) {
-        const char16_t ch = text[i].unicode();
-        if (composesOnItsOwn(ch) && !(ch == u'\n' && text[i - 1] == u'\r')) return i;
-    }
-    return text.size();
-}
-
 // A long pasted text is mapped only as far as the box can take it, plus one byte for the line
 // break rule of fitting(): mapping ten megabytes to keep a few thousand bytes would hold the window.
 std::string TextBox::pastedBytes(const QString& text) const {
     if (maxLength_ <= 0) return codepage::fromUnicodeText(text);
     const qsizetype room = std::max<qsizetype>(0, qsizetype(maxLength_) - qsizetype(bytes_.size()) + selLength());
-    for (qsizetype start = 4 * room + 64;; start *= 2) {
-        const qsizetype cut = mappingBoundary(text, start);
-        if (cut >= text.size()) return codepage::fromUnicodeText(text);
-        std::string bytes = codepage::fromUnicodeText(QStringView(text).first(cut));
-        if (qsizetype(bytes.size()) > room) return bytes;
-    }
+    return codepage::fromUnicodeTextStart(text, static_cast<std::size_t>(room) + 1);
 }
 
 void TextBox::insertBytes(std::string_view bytes) {
@@ -244,7 +218,7 @@ int TextBox::characterCode(const QKeyEvent* event) {
         case Qt::Key_Escape: return 27;
         case Qt::Key_Tab:
         case Qt::Key_Backtab: return 9;
-        case Qt::Key_Delete: return -1;  // X11 gives it the text DEL, but it types nothing
+        case Qt::Key_Delete: return -1;  // its event may carry the text DEL, but it types nothing
         default: break;
     }
     const QString text = event->text();
@@ -349,7 +323,7 @@ void TextBox::pasteFromClipboard(clipboard::Mode mode, WithoutText withoutText) 
     request.mode = mode;
     const bool asked = clipboardReader().ask(request, this, [this, withoutText](const clipboard::Answer& answer) {
         if (answer.timedOut) {
-            controls::tellNoPasteAnswer(this);
+            tellNoAnswer(this, ClipboardAction::Paste);
             return;
         }
         if (isReadOnly()) return;  // locked while the owner was answering
@@ -358,7 +332,7 @@ void TextBox::pasteFromClipboard(clipboard::Mode mode, WithoutText withoutText) 
         else if (withoutText == WithoutText::DeleteSelection)
             insertBytes("");
     });
-    if (!asked) controls::tellPasteBusy(this);
+    if (!asked) tellBusy(this, ClipboardAction::Paste);
 }
 
 }  // namespace controls

@@ -12,6 +12,7 @@
 #include <memory>
 #include <utility>
 
+#include "controls/ClipboardMessages.h"
 #include "controls/DropReading.h"
 #include "controls/TextBox.h"
 
@@ -55,7 +56,7 @@ void TextBox::takeDrop(std::unique_ptr<clipboard::OtherProgramsDrop> drop, QPoin
     if (isReadOnly()) return;
     if (clipboardReader().pending()) {
         drop->finish(Qt::IgnoreAction);
-        tellDropBusy(this);
+        tellBusy(this, ClipboardAction::Drop);
         return;
     }
     const std::uint32_t time = drop->time();
@@ -70,7 +71,7 @@ void TextBox::endDrop(const DroppedData& dropped) {
     const bool arrived = dropped.kind == DroppedData::Kind::File || dropped.kind == DroppedData::Kind::Text;
     const bool taken = arrived && changes_ == reading->changesAtDrop;
     reading->drop->finish(taken ? reading->action : Qt::IgnoreAction);
-    if (dropped.kind == DroppedData::Kind::NoAnswer) tellNoDropAnswer(this);
+    if (dropped.kind == DroppedData::Kind::NoAnswer) tellNoAnswer(this, ClipboardAction::Drop);
     if (!taken) return;
     if (dropped.kind == DroppedData::Kind::File) {
         emit FileDropped(dropped.file);

@@ -234,7 +234,7 @@ void WrappingLabel::mouseMoveEvent(QMouseEvent* event) {
 
 void WrappingLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
-    // On X11 a selection made with the mouse is the primary selection too.
+    // Where the system keeps a selection beside the clipboard, what is selected with the mouse goes there.
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (event->button() == Qt::LeftButton && selection().second > 0 && clipboard->supportsSelection())
         clipboard->setText(selectedPart(), QClipboard::Selection);

@@ -4,12 +4,6 @@
 // asked of the clipboard reader (system/clipboard), so the window never waits on the program that
 // owns the clipboard.
 
-#include <QList>
-
-#include "system/clipboard/ClipboardReader.h"
-
-class QMimeData;
-class QString;
 namespace controls {
 class TextBox;
 }
@@ -22,11 +16,12 @@ void copy(controls::TextBox& pane);
 
 // Puts the selected text on the clipboard and deletes the selection. With `keepOtherFormats`
 // the clipboard is not emptied first: what it held in formats other than text stays beside it.
-// Those formats are read first, in one request: the clipboard is set when they come, and only
-// then is the selection deleted, if it is still the one that was cut. While another read is
-// pending such a cut is not made, and a box says so. When the owner does not answer in time the text goes alone;
-// when the clipboard changed meanwhile (a copy made since), the newer content stays, the text
-// stays in the pane, and a box says so: a cut text is never lost.
+// Those formats are read first, in one request (the reader knows which formats hold the text):
+// the clipboard is set when they come, and only then is the selection deleted, if it is still the
+// one that was cut. While another read is pending such a cut is not made, and a box says so. When
+// the owner does not answer in time the text goes alone; when the clipboard changed meanwhile (a
+// copy made since), the newer content stays, the text stays in the pane, and a box says so: a cut
+// text is never lost.
 void cut(controls::TextBox& pane, bool keepOtherFormats);
 
 // Replaces the pane's selection with the clipboard's text, cut to what the pane can hold, when the
@@ -36,13 +31,5 @@ void paste(controls::TextBox& pane);
 
 // Gives the pane the focus and selects its whole text.
 void selectAll(controls::TextBox& pane);
-
-// The formats kept beside a cut's text: all but the text formats, the clipboard's own bookkeeping
-// targets and Qt's image stand-in.
-bool keptBesideText(const QString& format);
-
-// The clipboard's formats that keptBesideText() keeps, with their bytes as they are, and `text`
-// in every text format.
-QMimeData* withTextReplaced(const QList<clipboard::Format>& current, const QString& text);
 
 }  // namespace mainwindow

@@ -25,8 +25,8 @@ class QObject;
 
 namespace clipboard {
 
-// The clipboard itself, the X11 selection (PRIMARY: the text selected last, pasted by the middle
-// button), or what another program's drag has just dropped on a window (XdndSelection).
+// The clipboard itself, the selection where the system keeps one (the text selected last, pasted by
+// the middle button), or what another program's drag has just dropped on a window.
 enum class Mode { Clipboard, Selection, Drop };
 
 // A format's name and its bytes.
@@ -36,20 +36,23 @@ struct Request {
     enum class What { Text, Formats };
     Mode mode = Mode::Clipboard;
     What what = What::Text;
-    // For Formats: which formats to fetch, by name; the others are not asked for.
-    std::function<bool(const QString&)> wanted;
     // For Formats: when given, these formats are asked for by name alone, without asking for the
-    // owner's list first (a drag tells its formats itself).
+    // owner's list first (a drag tells its formats itself). Otherwise the formats asked for are
+    // those a text is kept beside (see keptBesideText), judged by the system's own names too.
     QStringList named;
-    // For Drop: when the drop was made, by the X server's clock; its data is asked for as of then,
-    // so that the program of a newer drag does not give its own. 0: as of now.
+    // For Drop: when the drop was made (OtherProgramsDrop::time()); its data is asked for as of
+    // then, so that the program of a newer drag does not give its own. 0: as of now.
     std::uint32_t time = 0;
 };
 
 struct Answer {
     bool timedOut = false;  // the owner did not answer in time: nothing else is set
     std::optional<QString> text;  // Text: the text, none when the clipboard holds no text
-    QList<Format> formats;  // Formats: the wanted formats the owner gave, in its order
+    QList<Format> formats;  // Formats: the formats asked for that the owner gave, in its order
+    // Formats of the clipboard or the selection, asked through ask(): the content changed while
+    // they were read (a copy made meanwhile, by this program or another), so they are not the
+    // clipboard's any more.
+    bool changedMeanwhile = false;
 };
 
 class ClipboardReader {
@@ -66,16 +69,26 @@ public:
     // the enabled state of a "Pegar" menu item).
     virtual bool mayHaveText(Mode mode) = 0;
 
+    // A mark of the content the clipboard (or the selection) holds now, known at once without
+    // asking its owner: a content with another mark is another content. Qt hears of a change only
+    // when its event loop gets there, so its news may be of a change made before a read began; the
+    // marks tell such news from a change made during the read. None where the system gives no
+    // mark: then every change Qt tells of counts.
+    virtual std::optional<std::uint64_t> contentMark(Mode mode);
+
     // Reads `request`; `done` runs with the answer while `context` lives (no context: always).
     // While a read asked this way is pending, a text request of the same mode takes its place (the
     // pending one's `done` never runs) and the answer goes to it; any other request is refused:
-    // false, and `done` never runs.
+    // false, and `done` never runs. A read of the clipboard's or the selection's formats tells
+    // whether their content changed meanwhile (Answer::changedMeanwhile).
     bool ask(const Request& request, const QObject* context, std::function<void(const Answer&)> done);
 
     // True while a read asked through ask() has not been answered.
     bool pending() const { return waiting_ != nullptr; }
 
 private:
+    class ChangeWatch;
+
     // Who gets the answer of the pending read.
     struct Waiting {
         Request request;
@@ -91,19 +104,11 @@ private:
 // one when it is given none.
 ClipboardReader& programReader();
 
-// Whether a format of the clipboard only describes the X11 selection or makes its owner act, rather
-// than holding data: TARGETS, MULTIPLE, TIMESTAMP, SAVE_TARGETS, DELETE, INSERT_SELECTION and
-// INSERT_PROPERTY, by their own names or as a MIME type that ends in "-" and the name.
-bool isBookkeepingTarget(const QString& format);
-
-// Who owns the clipboard or the selection at this moment, asked of the X server through the
-// windows' own connection (the server answers at once, never the owner); none off X11. Qt learns
-// that another program took the clipboard only when its event loop gets there, so this is what
-// tells whether the program's own content is still the clipboard's.
-struct SelectionOwner {
-    std::uint32_t window = 0;  // 0: nobody
-    bool thisProgram = false;
-};
-std::optional<SelectionOwner> selectionOwnerNow(Mode mode);
+// Whether a cut keeps a format, by Qt's name for it, beside its text: not text/plain (with or
+// without parameters), which the cut's text replaces, nor Qt's stand-in for "some image format is
+// there" (application/x-qt-image), which, kept, would make Qt decode the bytes as an image and
+// offer conversions of them into other image formats. A reader leaves out its system's own names
+// for text and for formats that hold no data too (see X11ClipboardReader.h).
+bool keptBesideText(const QString& format);
 
 }  // namespace clipboard

@@ -25,7 +25,7 @@ void QtClipboardReader::read(const Request& request, Done done) {
         if (content->hasText()) answer.text = content->text();
     } else if (content) {
         for (const QString& format : content->formats())
-            if (!request.wanted || request.wanted(format)) answer.formats.append({format, content->data(format)});
+            if (keptBesideText(format)) answer.formats.append({format, content->data(format)});
     }
     done(std::move(answer));
 }

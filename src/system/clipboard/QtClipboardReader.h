@@ -1,7 +1,8 @@
 #pragma once
 // Reads the clipboard through Qt's QClipboard, at once. It serves the program's own content (which
-// Qt holds in the program, with no other program to ask) and the platforms where Qt's clipboard
-// does not wait on another program: the offscreen one of the widget tests, and Wayland.
+// Qt holds in the program, with no other program to ask) and every content where the program runs
+// without an X server, as on the offscreen platform of the widget tests (platform/AppSetup.h tells
+// which platform the program asks for). Formats go by Qt's names for them.
 
 #include "system/clipboard/ClipboardReader.h"
 

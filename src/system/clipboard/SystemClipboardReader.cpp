@@ -1,13 +1,13 @@
 #include "system/clipboard/SystemClipboardReader.h"
 
-#include <QGuiApplication>
-#include <QLatin1String>
 #include <utility>
+
+#include "system/x11/X11.h"
 
 namespace clipboard {
 
 SystemClipboardReader::SystemClipboardReader(std::chrono::milliseconds silence) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    if (!x11::qtConnection()) return;  // the windows are not on an X server
     x11_ = std::make_unique<X11ClipboardReader>(silence);
     if (!x11_->connected()) x11_.reset();
 }
@@ -29,5 +29,9 @@ void SystemClipboardReader::read(const Request& request, Done done) {
 }
 
 bool SystemClipboardReader::mayHaveText(Mode mode) { return readerFor(mode).mayHaveText(mode); }
+
+std::optional<std::uint64_t> SystemClipboardReader::contentMark(Mode mode) {
+    return x11_ ? x11_->contentMark(mode) : std::nullopt;
+}
 
 }  // namespace clipboard

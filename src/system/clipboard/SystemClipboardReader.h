@@ -1,10 +1,12 @@
 #pragma once
 // The program's clipboard reader. On an X server, what another program owns is read by the X11
-// reader, off the windows' thread; what the program itself put on the clipboard Qt holds in the
-// program and gives at once, as it does on every other platform.
+// reader, off the windows' thread, and what the program itself put on the clipboard Qt holds in the
+// program and gives at once; without an X server, Qt's reader reads everything.
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "system/clipboard/ClipboardReader.h"
 #include "system/clipboard/QtClipboardReader.h"
@@ -19,6 +21,7 @@ public:
 
     void read(const Request& request, Done done) override;
     bool mayHaveText(Mode mode) override;
+    std::optional<std::uint64_t> contentMark(Mode mode) override;
 
 private:
     // The reader for what another program owns: the X11 one on an X server, else Qt's.

@@ -1,8 +1,10 @@
 #include "system/clipboard/X11ClipboardReader.h"
 
 #include <QByteArray>
+#include <QLatin1Char>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -46,6 +48,23 @@ struct Property {
     uint8_t format = 0;
     QByteArray bytes;
 };
+
+bool isBookkeepingTarget(const QString& format) {
+    static const QStringList names = {QStringLiteral("TARGETS"),      QStringLiteral("MULTIPLE"),
+                                      QStringLiteral("TIMESTAMP"),    QStringLiteral("SAVE_TARGETS"),
+                                      QStringLiteral("DELETE"),       QStringLiteral("INSERT_SELECTION"),
+                                      QStringLiteral("INSERT_PROPERTY")};
+    for (const QString& name : names)
+        if (format == name || format.endsWith(QLatin1Char('-') + name)) return true;
+    return false;
+}
+
+// The owner's formats that a text is kept beside, by X11's names too (see X11ClipboardReader.h).
+bool keptBesideTextOnX11(const QString& format) {
+    static const QStringList textNames = {QStringLiteral("UTF8_STRING"), QStringLiteral("STRING"),
+                                          QStringLiteral("TEXT"), QStringLiteral("COMPOUND_TEXT")};
+    return keptBesideText(format) && !textNames.contains(format) && !isBookkeepingTarget(format);
+}
 
 }  // namespace
 
@@ -218,8 +237,7 @@ Outcome X11ClipboardReader::Worker::readFormats(const Request& request, Answer& 
                                                  xcb_get_atom_name_name_length(reply.get()));
         const bool listedBefore =
             std::any_of(wanted.begin(), wanted.end(), [&](const auto& target) { return target.second == name; });
-        if (!listedBefore && !isBookkeepingTarget(name) && (!request.wanted || request.wanted(name)))
-            wanted.emplace_back(atoms[i], name);
+        if (!listedBefore && keptBesideTextOnX11(name)) wanted.emplace_back(atoms[i], name);
     }
     return fetchFormats(selection, wanted, answer);
 }
@@ -375,6 +393,12 @@ std::optional<SelectionOwner> selectionOwnerNow(Mode mode) {
 bool X11ClipboardReader::mayHaveText(Mode mode) {
     const auto owner = selectionOwnerNow(mode);
     return !owner || owner->window != XCB_NONE;
+}
+
+std::optional<std::uint64_t> X11ClipboardReader::contentMark(Mode mode) {
+    const auto owner = selectionOwnerNow(mode);
+    if (!owner) return std::nullopt;
+    return owner->window;
 }
 
 }  // namespace clipboard

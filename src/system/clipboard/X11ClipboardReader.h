@@ -11,11 +11,17 @@
 // answer is awaited whoever takes XDND's selection meanwhile (a newer drag), and nothing more is
 // asked once someone has.
 // A content larger than `most` bytes is not taken, and formats kept together never pass it: a
-// format that would is left out.
+// format that would is left out. The formats a text is kept beside leave out X11's names for text
+// (UTF8_STRING, STRING, TEXT, COMPOUND_TEXT) and the selection's bookkeeping targets, which hold no
+// data but describe the selection or make its owner act (TARGETS, MULTIPLE, TIMESTAMP, SAVE_TARGETS,
+// DELETE, INSERT_SELECTION, INSERT_PROPERTY, by their own names or as a MIME type that ends in "-"
+// and the name).
 
 #include <chrono>
 #include <QtGlobal>
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "system/clipboard/ClipboardReader.h"
 
@@ -39,10 +45,23 @@ public:
     void read(const Request& request, Done done) override;
     // Whether the selection has an owner, asked of the X server (which answers, never the owner).
     bool mayHaveText(Mode mode) override;
+    // The window that owns the selection now (see selectionOwnerNow).
+    std::optional<std::uint64_t> contentMark(Mode mode) override;
 
 private:
     class Worker;
     std::unique_ptr<Worker> worker_;
 };
+
+// Who owns the clipboard or the selection at this moment, asked of the X server through the
+// windows' own connection (the server answers at once, never the owner); none when the program's
+// windows are not on an X server. Qt learns that another program took the clipboard only when its
+// event loop gets there, so this is what tells whether the program's own content is still the
+// clipboard's.
+struct SelectionOwner {
+    std::uint32_t window = 0;  // 0: nobody
+    bool thisProgram = false;
+};
+std::optional<SelectionOwner> selectionOwnerNow(Mode mode);
 
 }  // namespace clipboard

@@ -4,8 +4,6 @@
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QLatin1String>
 #include <QMetaObject>
 #include <QPointer>
 #include <utility>
@@ -117,14 +115,15 @@ bool DropFilter::nativeEventFilter(const QByteArray& type, void* message, qintpt
     return false;
 }
 
-// Made on first use, on X11 only, and ended with the application object.
+// Made on first use when the program's windows are on an X server, and ended with the application
+// object.
 DropFilter* filter() {
     static DropFilter* installed = nullptr;
     static bool looked = false;
     if (looked) return installed;
     looked = true;
     xcb_connection_t* connection = x11::qtConnection();
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !connection) return nullptr;
+    if (!connection) return nullptr;
     installed = new DropFilter(connection);
     QCoreApplication::instance()->installNativeEventFilter(installed);
     qAddPostRoutine([] {

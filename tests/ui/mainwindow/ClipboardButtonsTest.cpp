@@ -292,9 +292,7 @@ TEST_F(PasteTest, ResultCutSetsTheClipboardWhenTheOtherFormatsComeAndOnlyThenDel
         ASSERT_EQ(owner.requests.size(), 1u);
         const clipboard::Request& asked = owner.requests[0];
         EXPECT_EQ(asked.what, clipboard::Request::What::Formats);
-        EXPECT_TRUE(asked.wanted(OtherFormat));
-        EXPECT_FALSE(asked.wanted(QStringLiteral("UTF8_STRING")));
-        EXPECT_FALSE(asked.wanted(QStringLiteral("TARGETS")));
+        EXPECT_TRUE(asked.named.isEmpty());  // the formats beside the text, which the reader knows
         EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("antes"));
 
         // A second cut, and a paste, while the read is pending are not made, and a box says so.

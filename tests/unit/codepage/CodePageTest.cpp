@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QChar>
+#include <QString>
 #include <string>
 
 #include "codepage/CodePage.h"
@@ -65,4 +67,33 @@ TEST(CodePage, PastedTextBecomesBytes) {
         {QStringLiteral("q\u0301"), "q?"},  // no composed form: the accent alone is outside
     };
     for (const auto& c : cases) EXPECT_EQ(fromUnicodeText(c.pasted), c.bytes) << c.pasted.toStdString();
+}
+
+// The start of a long text's bytes is that of the whole text's, wherever the count falls: the text
+// is cut for mapping only where the composition of the whole would not join its two parts.
+TEST(CodePage, TheStartOfALongTextsBytesIsThatOfTheWhole) {
+    struct Case {
+        const char* what;
+        QString unit;
+        int units;
+        std::string bytes;  // the first 7001
+    };
+    const Case cases[] = {
+        {"decomposed accents", QStringLiteral("e\u0301"), 3'000'000, std::string(7001, '\xE9')},
+        {"two marks to compose", QStringLiteral("u\u0308\u0304"), 2'000'000, std::string(7001, '?')},
+        {"surrogate pairs, no ASCII", QStringLiteral("\U0001F600"), 20'000, std::string(7001, '?')},
+        {"accented letters, no ASCII", QStringLiteral("\u00E9"), 3'000'000, std::string(7001, '\xE9')},
+        {"ideographs", QStringLiteral("\u4E2D"), 3'000'000, std::string(7001, '?')},
+        {"Hangul, an LV syllable then a final jamo", QStringLiteral("\uAC00\u11A8"), 1'000'000,
+         std::string(7001, '?')},
+        {"Cyrillic with a combining breve", QStringLiteral("\u0438\u0306"), 2'000'000, std::string(7001, '?')},
+        // The acute accent at the end composes with the letter across 30000 marks of a lower class.
+        {"a mark that composes far away", QStringLiteral("a") + QString(30'000, QChar(0x0316)) + QChar(0x0301), 1,
+         "\xE1" + std::string(7000, '?')},
+        {"a text shorter than the count", QStringLiteral("e\u0301\r\n"), 3, "\xE9\r\n\xE9\r\n\xE9\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(fromUnicodeTextStart(c.unit.repeated(c.units), 7001), c.bytes);
+    }
 }

@@ -1,12 +1,11 @@
 // The X11 clipboard reader against other programs that own the selection on a real X server: what
 // an owner gives arrives whole, in parts too, in the forms owners use; an owner that never answers
-// or trickles ends in a time-out; a new owner ends a wait; nothing but data is asked of an owner,
-// and formats together stay within a most.
+// or trickles ends in a time-out; a new owner ends a wait; of the formats beside the text, nothing
+// but data is asked of an owner, and formats together stay within a most.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QLatin1String>
 #include <QList>
 #include <QString>
 #include <chrono>
@@ -101,14 +100,17 @@ TEST(X11ClipboardReader, FormatsComeWithTheirBytesAndNothingButDataIsAsked) {
     SelectionOwner owner("CLIPBOARD", {{"UTF8_STRING", "texto"},
                                        {"image/png", "no es una imagen"},
                                        {"DELETE", ""},
+                                       {"COMPOUND_TEXT", "texto"},
                                        {"application/x-velnora-test", "datos"},
                                        {"MULTIPLE", ""},
+                                       {"text/plain;charset=utf-8", "texto"},
+                                       {"TEXT", "texto"},
+                                       {"STRING", "texto"},
                                        {"image/bmp", large}});
     ASSERT_TRUE(owner.owns());
     X11ClipboardReader reader;
     Request request;
     request.what = Request::What::Formats;
-    request.wanted = [](const QString& format) { return format != QLatin1String("UTF8_STRING"); };
     const auto answer = readAndWait(reader, request);
     ASSERT_TRUE(answer);
     ASSERT_FALSE(answer->timedOut);
