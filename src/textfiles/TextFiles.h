@@ -40,7 +40,8 @@ struct LoadResult {
 };
 
 // Reads a file for a pane, never more than ReadLimit bytes of it. The name is the system's bytes,
-// whatever they are (a name that is not UTF-8 too); the path form is the same name as text.
+// whatever they are (a name that is not UTF-8 too); the path form is the same name as text. Only a
+// regular file is read, opened without blocking, so a FIFO or a device never holds the window.
 LoadResult loadPane(Pane pane, const QByteArray& name);
 LoadResult loadPane(Pane pane, const QString& path);
 
