@@ -66,8 +66,9 @@ std::string xorWithKey(std::string_view text) {
 std::string encryptText(std::string_view plain) { return mapBytes(plain, encryptByte); }
 std::string decryptText(std::string_view encrypted) { return mapBytes(encrypted, decryptByte); }
 // Large texts and streams are ciphered here: built also for processors with wider vectors, the
-// widest one the processor has is chosen when the program starts.
-#if defined(__x86_64__) && defined(__GNUC__)
+// widest one the processor has is chosen when the program starts (by the dynamic linker's indirect
+// functions, which Windows programs do not have: there the baseline vectors serve).
+#if defined(__x86_64__) && defined(__GNUC__) && defined(__ELF__)
 #define VELNORA_WIDEST_VECTORS __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
 #else
 #define VELNORA_WIDEST_VECTORS
