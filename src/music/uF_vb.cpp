@@ -1,15 +1,17 @@
 #include "music/uF_vb.h"
 
+#include <memory>
+
 #include "music/TunePlayer.h"
 #include "music/TuneRequest.h"
-#include "system/sound/SdlSoundOutput.h"
+#include "system/sound/SystemSoundOutput.h"
 
 namespace music::uF_vb {
 namespace {
 
-sound::SdlSoundOutput& systemOutput() {
-    static sound::SdlSoundOutput output;
-    return output;
+sound::SoundOutput& systemOutput() {
+    static const std::unique_ptr<sound::SoundOutput> output = sound::makeSystemSoundOutput();
+    return *output;
 }
 
 music::TunePlayer& systemPlayer() {

@@ -7,7 +7,10 @@
 #include <alsa/asoundlib.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
+
+#include "system/sound/SystemSoundOutput.h"
 
 namespace sound {
 namespace {
@@ -50,6 +53,8 @@ bool opens(const char* name) {
 }
 
 }  // namespace
+
+std::unique_ptr<SoundOutput> makeSystemSoundOutput() { return std::make_unique<SdlSoundOutput>(); }
 
 SdlSoundOutput::~SdlSoundOutput() { close(); }
 

@@ -2,7 +2,8 @@
 // The sound output device, as the music player sees it: the system's default output opened for one
 // fixed format, a queue of sound bytes that the device plays in order, and the device count.
 //
-// The real device is SdlSoundOutput; tests put a CaptureSoundOutput in its place.
+// The real device is SdlSoundOutput on Linux and WaveOutSoundOutput on Windows (see
+// SystemSoundOutput.h); tests put a CaptureSoundOutput in its place.
 
 #include <cstddef>
 #include <span>

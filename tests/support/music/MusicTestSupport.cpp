@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <fstream>
 #include <ios>
 #include <iterator>
@@ -32,11 +31,6 @@ std::vector<std::byte> soundOf(std::span<const std::byte> module, std::size_t by
 
 bool isSilent(std::span<const std::byte> sound) {
     return std::ranges::all_of(sound, [](std::byte b) { return b == std::byte{0}; });
-}
-
-std::size_t threadCount() {
-    const std::filesystem::directory_iterator tasks("/proc/self/task");
-    return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
 }
 
 bool waitUntilEnded(const music::TunePlayer& player) {

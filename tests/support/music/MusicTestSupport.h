@@ -23,7 +23,7 @@ std::vector<std::byte> soundOf(std::span<const std::byte> module, std::size_t by
 
 bool isSilent(std::span<const std::byte> sound);
 
-// The number of threads the test program runs right now.
+// The number of threads the test program runs right now (defined in the system's own file).
 std::size_t threadCount();
 
 // Waits until the player has rendered a play-once tune to its end; false if it has not after a long
