@@ -63,8 +63,10 @@ public:
     static constexpr int TorchMilliseconds = 135;
     static constexpr int RefreshMilliseconds = 1000;
 
-    std::uint8_t TorchFrame = 0;
-    std::int16_t SoundDeviceCount = 0;
+    // The torch frame that tmrImg's next tick shows.
+    std::uint8_t torchFrame() const { return TorchFrame; }
+    // The sound devices that the music thread found; 0 until it has counted them.
+    std::int16_t soundDeviceCount() const { return SoundDeviceCount; }
 
     void done(int result) override;  // closing the window unloads it
 
@@ -123,6 +125,8 @@ private:
     void soundDevicesCounted(int count);
     void showReport();
 
+    std::uint8_t TorchFrame = 0;
+    std::int16_t SoundDeviceCount = 0;
     AboutContext context_;
     music::MusicSystem& music_;
     std::function<void(music::MusicCall)> musicThread_;

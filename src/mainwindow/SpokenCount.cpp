@@ -7,13 +7,6 @@
 
 namespace mainwindow {
 
-namespace {
-
-const QString CountPrefix = QStringLiteral("Cantidad Caracteres: ");
-const QString CountSuffix = QStringLiteral("   (ENTER equivale a 2 caracteres).");
-
-}  // namespace
-
 SpokenCount::SpokenCount(controls::TextBox& pane, accessibility::Announcer& announcer)
     : QObject(&pane), pane_(pane), announcer_(announcer) {
     pause_.setSingleShot(true);
@@ -22,11 +15,8 @@ SpokenCount::SpokenCount(controls::TextBox& pane, accessibility::Announcer& anno
     pane_.installEventFilter(this);
 }
 
-QString SpokenCount::description(std::size_t count) {
-    return count == 0 ? QString() : CountPrefix + QString::number(count) + CountSuffix;
-}
-
-void SpokenCount::changed() {
+void SpokenCount::changed(const QString& shownCount) {
+    shownCount_ = shownCount;
     if (pane_.hasFocus())
         pause_.start();
     else
@@ -41,8 +31,7 @@ bool SpokenCount::eventFilter(QObject* watched, QEvent* event) {
 
 void SpokenCount::describe() {
     pause_.stop();
-    const QString now = description(pane_.text().size());
-    if (now != pane_.accessibleDescription()) accessibility::describeChange(pane_, now, announcer_);
+    if (shownCount_ != pane_.accessibleDescription()) accessibility::describeChange(pane_, shownCount_, announcer_);
 }
 
 }  // namespace mainwindow

@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
-#include <QLatin1String>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPalette>
@@ -17,19 +16,18 @@
 #include <QShowEvent>
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
+#include <memory>
+#include <vector>
 
 #include "about/frmAbout.h"
-#include "accessibility/AccessibleObjects.h"
 #include "accessibility/Announcer.h"
 #include "cipher/TextCipher.h"
 #include "files/KeepingFolders.h"
 #include "controls/ClickableLabel.h"
 #include "controls/MessageBox.h"
 #include "controls/TextBox.h"
-#include "mainwindow/PaneClipboard.h"
-#include "mainwindow/SpokenCount.h"
-#include "platform/ButtonKeys.h"
+#include "mainwindow/PaneGroup.h"
+#include "mainwindow/WindowControls.h"
 #include "platform/Centring.h"
 #include "platform/Cursors.h"
 #include "platform/FocusReturn.h"
@@ -47,8 +45,6 @@ namespace {
 const QString WindowCaption = QStringLiteral("Velnora");
 const QString OrigenCaption = QStringLiteral("Texto Original");
 const QString ResultadoCaption = QStringLiteral("Texto Encriptado");
-// Between a pane's name and its count in the counter caption.
-const QString CounterSeparator = QStringLiteral("  -  ");
 
 const QString LimitText = QStringLiteral("Has llegado a 7,000 caracteres y es lo máximo que se puede.");
 const QString EmptyOrigenText = QStringLiteral("La casilla de Texto Original no puede estar en blanco");
@@ -58,61 +54,15 @@ const QString ExitTitle = QStringLiteral("Confirmar");
 // What a screen reader says after Limpiar, which empties both panes.
 const QString ClearedText = QStringLiteral("Las casillas de Texto Original y Texto Encriptado quedaron en blanco.");
 
-// What screen readers say for the frames that have no caption.
-const QString StripPrefix = QStringLiteral("Portapapeles del ");
+// What a screen reader says for the button row, which has no caption.
 const QString ButtonRowName = QStringLiteral("Acciones");
 
-enum class Caption { HeardInFrame, HeardInside };
-
-// A frame whose caption a screen reader hears from it, or (a pane's frame) from the pane inside,
-// which says its name and count itself.
-QGroupBox* makeFrame(QWidget* container, const char* name, const QString& caption, QRect twipsRect,
-                     Caption heard = Caption::HeardInFrame) {
-    auto* frame = new QGroupBox(container);
-    if (heard == Caption::HeardInside) accessibility::setCaptionHeardInside(*frame);
-    frame->setTitle(caption);
-    frame->setObjectName(QLatin1String(name));
-    frame->setGeometry(twipsRect);
-    return frame;
-}
-
-// `spokenName` is what a screen reader says: the caption without its access-key markers, and for
-// the clipboard buttons the pane they act on.
-QPushButton* makeButton(QWidget* container, const char* name, const QString& caption, QRect twipsRect,
-                        const QString& spokenName = QString()) {
-    auto* button = new QPushButton(caption, container);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(twipsRect);
-    button->setAccessibleName(spokenName.isEmpty() ? accessibility::withoutAccessKeyMarkers(caption) : spokenName);
-    button->setAutoDefault(false);
-    platform::pressOnEnter(*button);
-    QPalette white = button->palette();
-    white.setColor(QPalette::Button, Qt::white);
-    button->setPalette(white);
-    return button;
-}
-
-controls::TextBox* makePane(QGroupBox* frame, const char* name, QRect twipsRect, clipboard::ClipboardReader* clipboard) {
-    auto* pane = new controls::TextBox(frame, clipboard);
-    pane->setObjectName(QLatin1String(name));
-    pane->setGeometry(twipsRect);
-    pane->setMaxLength(static_cast<int>(textfiles::PaneLimit));
-    pane->setAccessibleName(frame->title());
-    return pane;
-}
-
-// The caption and save item that follow a pane's text; the pane's spoken count follows too.
-void showCount(QGroupBox& frame, QAction& saveItem, controls::TextBox& pane, SpokenCount& spoken,
-               const QString& designCaption) {
-    frame.setTitle(designCaption + CounterSeparator + SpokenCount::description(pane.text().size()));
-    if (!pane.text().empty()) {
-        saveItem.setEnabled(true);
-    } else {
-        saveItem.setEnabled(false);
-        frame.setTitle(designCaption);
-    }
-    spoken.changed();
-}
+// The two pane groups: the source pane above, whose strip's Cut empties the clipboard first, and the
+// result pane below, whose Cut keeps the clipboard's other formats beside its text.
+const PaneGroupDesign OrigenDesign = {"fraOrigen", "txtOrigen", "fraOrigen2", "", OrigenCaption,
+                                      QRect(120, 120, 6135, 2535), QRect(120, 240, 5895, 2295), false};
+const PaneGroupDesign ResultadoDesign = {"fraResultado", "txtResultado", "Frame2", "2", ResultadoCaption,
+                                         QRect(120, 3360, 6135, 2055), QRect(120, 240, 5895, 1815), true};
 
 }  // namespace
 
@@ -140,8 +90,7 @@ frmVelnora::frmVelnora(MainWindowContext context, QWidget* parent)
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twipsRect(0, 0, 6375, 7395));
 
-    createPanes();
-    createClipboardStrips();
+    createPaneGroups();
     createButtonRow();
     createMenus();
     setTabOrder();
@@ -149,42 +98,15 @@ frmVelnora::frmVelnora(MainWindowContext context, QWidget* parent)
     Form_Load();
 }
 
-void frmVelnora::createPanes() {
-    fraOrigen = makeFrame(Frame1, "fraOrigen", OrigenCaption, twipsRect(120, 120, 6135, 2535), Caption::HeardInside);
-    txtOrigen = makePane(fraOrigen, "txtOrigen", twipsRect(120, 240, 5895, 2295), context_.clipboard);
-    origenCount_ = new SpokenCount(*txtOrigen, announcer_);
-    fraResultado =
-        makeFrame(Frame1, "fraResultado", ResultadoCaption, twipsRect(120, 3360, 6135, 2055), Caption::HeardInside);
-    txtResultado = makePane(fraResultado, "txtResultado", twipsRect(120, 240, 5895, 1815), context_.clipboard);
-    resultadoCount_ = new SpokenCount(*txtResultado, announcer_);
-}
-
-void frmVelnora::createClipboardStrips() {
+void frmVelnora::createPaneGroups() {
+    origen_ = std::make_unique<PaneGroup>(OrigenDesign, *Frame1, *centralWidget(), context_.clipboard, announcer_);
     // The source pane's strip belongs to the window itself and is drawn in front of Frame1.
-    fraOrigen2 = makeFrame(centralWidget(), "fraOrigen2", QString(), twipsRect(960, 2640, 4455, 495));
-    fraOrigen2->raise();
-    Frame2 = makeFrame(Frame1, "Frame2", QString(), twipsRect(960, 5400, 4455, 495));
-
-    fraOrigen2->setAccessibleName(StripPrefix + OrigenCaption);
-    Frame2->setAccessibleName(StripPrefix + ResultadoCaption);
-
-    const QString cut = QStringLiteral("&C&ortar"), copy = QStringLiteral("&Copiar"),
-                  select = QStringLiteral("&Seleccionar"), paste = QStringLiteral("&Pegar");
-    // The two strips have the same captions: each button's spoken name says its pane.
-    const auto spoken = [](const QString& caption, const QString& pane) {
-        return accessibility::withoutAccessKeyMarkers(caption) + QStringLiteral(" ") + pane;
-    };
-    cmdCortar = makeButton(fraOrigen2, "cmdCortar", cut, twipsRect(120, 120, 975, 325), spoken(cut, OrigenCaption));
-    cmdCopiar = makeButton(fraOrigen2, "cmdCopiar", copy, twipsRect(1200, 120, 975, 325), spoken(copy, OrigenCaption));
-    cmdSeleccionar = makeButton(fraOrigen2, "cmdSeleccionar", select, twipsRect(2280, 120, 975, 325),
-                                spoken(select, OrigenCaption));
-    cmdPegar = makeButton(fraOrigen2, "cmdPegar", paste, twipsRect(3360, 120, 975, 325), spoken(paste, OrigenCaption));
-    cmdCortar2 = makeButton(Frame2, "cmdCortar2", cut, twipsRect(120, 120, 975, 325), spoken(cut, ResultadoCaption));
-    cmdCopiar2 = makeButton(Frame2, "cmdCopiar2", copy, twipsRect(1200, 120, 975, 325), spoken(copy, ResultadoCaption));
-    cmdSeleccionar2 = makeButton(Frame2, "cmdSeleccionar2", select, twipsRect(2280, 120, 975, 325),
-                                 spoken(select, ResultadoCaption));
-    cmdPegar2 = makeButton(Frame2, "cmdPegar2", paste, twipsRect(3360, 120, 975, 325), spoken(paste, ResultadoCaption));
+    origen_->strip().raise();
+    resultado_ = std::make_unique<PaneGroup>(ResultadoDesign, *Frame1, *Frame1, context_.clipboard, announcer_);
 }
+
+controls::TextBox& frmVelnora::txtOrigen() const { return origen_->pane(); }
+controls::TextBox& frmVelnora::txtResultado() const { return resultado_->pane(); }
 
 void frmVelnora::createButtonRow() {
     fraBotones = makeFrame(Frame1, "fraBotones", QString(), twipsRect(240, 6240, 5775, 855));
@@ -236,26 +158,17 @@ void frmVelnora::createMenus() {
 }
 
 void frmVelnora::setTabOrder() {
-    QWidget* const order[] = {txtOrigen,  txtResultado,   cmdEncriptar, cmdDesencriptar, cmdLimpiar,
-                              cmdSalir,   cmdCopiar,      cmdSeleccionar, cmdPegar,     cmdCortar,
-                              cmdCortar2, cmdPegar2,      cmdSeleccionar2, cmdCopiar2};
-    for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    std::vector<QWidget*> order = {&txtOrigen(), &txtResultado(), cmdEncriptar, cmdDesencriptar, cmdLimpiar, cmdSalir};
+    const std::vector<QPushButton*> origenStrip = origen_->buttonsInTabOrder();
+    const std::vector<QPushButton*> resultadoStrip = resultado_->buttonsInTabOrder();
+    order.insert(order.end(), origenStrip.begin(), origenStrip.end());
+    order.insert(order.end(), resultadoStrip.rbegin(), resultadoStrip.rend());  // the other way round
+    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void frmVelnora::connectHandlers() {
-    connect(txtOrigen, &controls::TextBox::Change, this, &frmVelnora::txtOrigen_Change);
-    connect(txtResultado, &controls::TextBox::Change, this, &frmVelnora::txtResultado_Change);
-    connect(txtOrigen, &controls::TextBox::KeyPress, this, [this](int& key) { pane_KeyPress(txtOrigen, key); });
-    connect(txtResultado, &controls::TextBox::KeyPress, this, [this](int& key) { pane_KeyPress(txtResultado, key); });
-    // A dropped file loads with its pane's rules, as that pane's Open command would; queued, so that
-    // the program that dragged it is told of the drop before any message box appears.
-    connect(
-        txtOrigen, &controls::TextBox::FileDropped, this,
-        [this](const QByteArray& name) { loadFile(*txtOrigen, textfiles::Pane::Source, name); }, Qt::QueuedConnection);
-    connect(
-        txtResultado, &controls::TextBox::FileDropped, this,
-        [this](const QByteArray& name) { loadFile(*txtResultado, textfiles::Pane::Result, name); },
-        Qt::QueuedConnection);
+    connectPane(*origen_, *mnuGuardaOriginal, textfiles::Pane::Source);
+    connectPane(*resultado_, *mnuGuardarEncriptado, textfiles::Pane::Result);
 
     connect(cmdEncriptar, &QPushButton::clicked, this, &frmVelnora::cmdEncriptar_Click);
     connect(cmdDesencriptar, &QPushButton::clicked, this, &frmVelnora::cmdDesencriptar_Click);
@@ -269,15 +182,6 @@ void frmVelnora::connectHandlers() {
     connect(lblAcerca, &controls::ClickableLabel::clicked, this, &frmVelnora::showAbout);
     connect(mnuAcerca, &QAction::triggered, this, &frmVelnora::showAbout);
 
-    connect(cmdCopiar, &QPushButton::clicked, this, [this] { mainwindow::copy(*txtOrigen); });
-    connect(cmdCopiar2, &QPushButton::clicked, this, [this] { mainwindow::copy(*txtResultado); });
-    connect(cmdCortar, &QPushButton::clicked, this, [this] { mainwindow::cut(*txtOrigen, false); });
-    connect(cmdCortar2, &QPushButton::clicked, this, [this] { mainwindow::cut(*txtResultado, true); });
-    connect(cmdPegar, &QPushButton::clicked, this, [this] { mainwindow::paste(*txtOrigen); });
-    connect(cmdPegar2, &QPushButton::clicked, this, [this] { mainwindow::paste(*txtResultado); });
-    connect(cmdSeleccionar, &QPushButton::clicked, this, [this] { mainwindow::selectAll(*txtOrigen); });
-    connect(cmdSeleccionar2, &QPushButton::clicked, this, [this] { mainwindow::selectAll(*txtResultado); });
-
     // Esc clicks the cancel button from whichever control has the focus, before a pane sees the key.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, cmdSalir, &QPushButton::click);
@@ -285,12 +189,24 @@ void frmVelnora::connectHandlers() {
     connect(qApp, &QGuiApplication::commitDataRequest, this, &frmVelnora::sessionEnding, Qt::DirectConnection);
 }
 
+// A pane's count, its typing limit and the files dropped on it; its strip's buttons are the group's own.
+void frmVelnora::connectPane(PaneGroup& group, QAction& saveItem, textfiles::Pane kind) {
+    controls::TextBox& pane = group.pane();
+    connect(&pane, &controls::TextBox::Change, this, [this, &group, &saveItem] { pane_Change(group, saveItem); });
+    connect(&pane, &controls::TextBox::KeyPress, this, [this, &pane](int& key) { pane_KeyPress(pane, key); });
+    // A dropped file loads with its pane's rules, as that pane's Open command would; queued, so that
+    // the program that dragged it is told of the drop before any message box appears.
+    connect(
+        &pane, &controls::TextBox::FileDropped, this,
+        [this, &pane, kind](const QByteArray& name) { loadFile(pane, kind, name); }, Qt::QueuedConnection);
+}
+
 void frmVelnora::Form_Load() {
     // The window takes its final size from its layout (the fixed client area and the menu bar)
     // before it is centred, so it appears once, in the middle.
     layout()->activate();
     platform::centreWindow(*this);
-    txtOrigen->setFocus();
+    txtOrigen().setFocus();
 }
 
 // Once the window manager has put its frame around the window, centre it again by its outer size.
@@ -306,24 +222,18 @@ bool frmVelnora::event(QEvent* event) {
     return handled;
 }
 
-void frmVelnora::txtOrigen_Change() {
-    showCount(*fraOrigen, *mnuGuardaOriginal, *txtOrigen, *origenCount_, OrigenCaption);
-}
+void frmVelnora::pane_Change(PaneGroup& group, QAction& saveItem) { group.showCount(saveItem); }
 
-void frmVelnora::txtResultado_Change() {
-    showCount(*fraResultado, *mnuGuardarEncriptado, *txtResultado, *resultadoCount_, ResultadoCaption);
-}
-
-void frmVelnora::pane_KeyPress(controls::TextBox* pane, int& keyAscii) {
-    const auto length = static_cast<int16_t>(pane->text().size());
+void frmVelnora::pane_KeyPress(controls::TextBox& pane, int& keyAscii) {
+    const auto length = static_cast<int16_t>(pane.text().size());
     if (keyAscii != 8 && length > static_cast<int>(textfiles::PaneLimit) - 1) {
         controls::informationBox(this, LimitText, textfiles::LimitTitle);
         keyAscii = 0;
     }
 }
 
-void frmVelnora::cmdEncriptar_Click() { cipherFrom(*txtOrigen, EmptyOrigenText, true); }
-void frmVelnora::cmdDesencriptar_Click() { cipherFrom(*txtResultado, EmptyResultadoText, false); }
+void frmVelnora::cmdEncriptar_Click() { cipherFrom(txtOrigen(), EmptyOrigenText, true); }
+void frmVelnora::cmdDesencriptar_Click() { cipherFrom(txtResultado(), EmptyResultadoText, false); }
 
 // An empty pane is refused with its message and gets the focus; a single space is text. A screen
 // reader then hears the written pane's new counter caption, as the eye sees the other pane change.
@@ -334,18 +244,18 @@ void frmVelnora::cipherFrom(controls::TextBox& pane, const QString& emptyMessage
         return;
     }
     CipherText(pane.text(), encrypt);
-    announcer_.announce(encrypt ? *cmdEncriptar : *cmdDesencriptar, (encrypt ? fraResultado : fraOrigen)->title());
+    announcer_.announce(encrypt ? *cmdEncriptar : *cmdDesencriptar, (encrypt ? resultado_ : origen_)->frame().title());
 }
 
 void frmVelnora::cmdLimpiar_Click() {
-    txtOrigen->setText("");
-    txtResultado->setText("");
+    txtOrigen().setText("");
+    txtResultado().setText("");
     announcer_.announce(*cmdLimpiar, ClearedText);
 }
 
 // The written pane is emptied before it is filled, so its Change handling runs for both steps.
 void frmVelnora::CipherText(const std::string& text, bool encrypt) {
-    controls::TextBox& written = encrypt ? *txtResultado : *txtOrigen;
+    controls::TextBox& written = encrypt ? txtResultado() : txtOrigen();
     const std::string result = encrypt ? cipher::encryptText(text) : cipher::decryptText(text);
     written.setText("");
     written.setText(result);

@@ -10,10 +10,12 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "about/frmAbout.h"
+#include "mainwindow/PaneGroup.h"
 #include "textfiles/PaneRules.h"
 #include "textfiles/TextFiles.h"
 
@@ -34,8 +36,6 @@ class TextBox;
 }
 
 namespace mainwindow {
-
-class SpokenCount;
 
 // What the window reaches outside the program through; tests replace each part.
 struct MainWindowContext {
@@ -87,20 +87,10 @@ private:
     // Controls, by their names (also their object names, by which tests and assistive tools find
     // them).
     QWidget* Frame1 = nullptr;
-    QGroupBox* fraOrigen = nullptr;
-    controls::TextBox* txtOrigen = nullptr;
-    QGroupBox* fraOrigen2 = nullptr;
-    QPushButton* cmdCortar = nullptr;
-    QPushButton* cmdCopiar = nullptr;
-    QPushButton* cmdSeleccionar = nullptr;
-    QPushButton* cmdPegar = nullptr;
-    QGroupBox* fraResultado = nullptr;
-    controls::TextBox* txtResultado = nullptr;
-    QGroupBox* Frame2 = nullptr;
-    QPushButton* cmdCortar2 = nullptr;
-    QPushButton* cmdCopiar2 = nullptr;
-    QPushButton* cmdSeleccionar2 = nullptr;
-    QPushButton* cmdPegar2 = nullptr;
+    // fraOrigen with txtOrigen, and its strip fraOrigen2 (cmdCortar, cmdCopiar, cmdSeleccionar, cmdPegar).
+    std::unique_ptr<PaneGroup> origen_;
+    // fraResultado with txtResultado, and its strip Frame2 (the same buttons, their names ending in 2).
+    std::unique_ptr<PaneGroup> resultado_;
     QGroupBox* fraBotones = nullptr;
     QPushButton* cmdEncriptar = nullptr;
     QPushButton* cmdDesencriptar = nullptr;
@@ -117,21 +107,20 @@ private:
     QMenu* mnuAyuda = nullptr;
     QAction* mnuAcerca = nullptr;
 
-    // What a screen reader hears of each pane's count.
-    SpokenCount* origenCount_ = nullptr;
-    SpokenCount* resultadoCount_ = nullptr;
+    // The panes, by their names.
+    controls::TextBox& txtOrigen() const;
+    controls::TextBox& txtResultado() const;
 
-    void createPanes();
-    void createClipboardStrips();
+    void createPaneGroups();
     void createButtonRow();
     void createMenus();
     void setTabOrder();
     void connectHandlers();
+    void connectPane(PaneGroup& group, QAction& saveItem, textfiles::Pane kind);
     void Form_Load();
 
-    void txtOrigen_Change();
-    void txtResultado_Change();
-    void pane_KeyPress(controls::TextBox* pane, int& keyAscii);
+    void pane_Change(PaneGroup& group, QAction& saveItem);
+    void pane_KeyPress(controls::TextBox& pane, int& keyAscii);
     void cmdEncriptar_Click();
     void cmdDesencriptar_Click();
     void cmdLimpiar_Click();

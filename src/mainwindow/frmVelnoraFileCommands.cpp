@@ -119,11 +119,11 @@ void frmVelnora::reportInterruptedSaves() {
     }
 }
 
-void frmVelnora::openSourceFile(const QByteArray& name) { loadFile(*txtOrigen, textfiles::Pane::Source, name); }
+void frmVelnora::openSourceFile(const QByteArray& name) { loadFile(txtOrigen(), textfiles::Pane::Source, name); }
 
-void frmVelnora::mnuAbrirOriginal_Click() { loadPane(*txtOrigen, textfiles::Pane::Source); }
-void frmVelnora::mnuAbrirResultado_Click() { loadPane(*txtResultado, textfiles::Pane::Result); }
-void frmVelnora::mnuGuardaOriginal_Click() { savePane(*txtOrigen, SaveOrigenTitle); }
-void frmVelnora::mnuGuardarEncriptado_Click() { savePane(*txtResultado, SaveResultadoTitle); }
+void frmVelnora::mnuAbrirOriginal_Click() { loadPane(txtOrigen(), textfiles::Pane::Source); }
+void frmVelnora::mnuAbrirResultado_Click() { loadPane(txtResultado(), textfiles::Pane::Result); }
+void frmVelnora::mnuGuardaOriginal_Click() { savePane(txtOrigen(), SaveOrigenTitle); }
+void frmVelnora::mnuGuardarEncriptado_Click() { savePane(txtResultado(), SaveResultadoTitle); }
 
 }  // namespace mainwindow

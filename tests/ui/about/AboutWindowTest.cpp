@@ -106,7 +106,7 @@ TEST_F(AboutWindowTest, TorchesRunThroughTheSixFramesInStep) {
     // Ticked by hand from here. On a slow machine the timer may have ticked while the window
     // opened: the torches are empty until the first tick, and go on from the frame they reached.
     tmrImg->stop();
-    const int reached = window->TorchFrame;
+    const int reached = window->torchFrame();
     EXPECT_EQ(label("AntoIz")->pixmap().isNull(), reached == 0);
     for (int step = 0; step < 8; ++step) {
         const int frame = (reached + step) % 6;
@@ -198,9 +198,9 @@ TEST(AboutWindowMusic, TheWindowOpensAtOnceWhileTheSoundSystemDoesNotAnswer) {
     about.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
     ASSERT_TRUE(QTest::qWaitFor([&] { return music.asked.load(); }));
-    EXPECT_EQ(about.SoundDeviceCount, 0);  // not counted yet, and the window goes on
+    EXPECT_EQ(about.soundDeviceCount(), 0);  // not counted yet, and the window goes on
     music.answer();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return about.SoundDeviceCount == 1; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return about.soundDeviceCount() == 1; }));
     about.close();
     ASSERT_TRUE(waitUntilMusicSettled());
     EXPECT_EQ(music.calls, (std::vector<std::string>{"PlayTune(101,0,0)", "PlayTune(0,0,0)"}));
@@ -209,11 +209,11 @@ TEST(AboutWindowMusic, TheWindowOpensAtOnceWhileTheSoundSystemDoesNotAnswer) {
 TEST_F(AboutWindowTest, MusicStartsAndStopsOnlyWithASoundDevice) {
     open(0);
     button("cmdOK")->click();
-    EXPECT_EQ(window->SoundDeviceCount, 0);
+    EXPECT_EQ(window->soundDeviceCount(), 0);
     EXPECT_TRUE(sound->calls.empty());
 
     open(2);
-    EXPECT_EQ(window->SoundDeviceCount, 2);
+    EXPECT_EQ(window->soundDeviceCount(), 2);
     EXPECT_EQ(sound->calls, (std::vector<std::string>{"PlayTune(101,0,0)"}));
     button("cmdOK")->click();
     EXPECT_EQ(sound->calls, (std::vector<std::string>{"PlayTune(101,0,0)", "PlayTune(0,0,0)"}));

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -124,6 +125,29 @@ TEST_F(MainWindowTest, APaneAndItsCountAreMetOnceOnTheWayIntoIt) {
         EXPECT_EQ(frame->text(QAccessible::Name), QString());
     }
     EXPECT_TRUE(frame("fraOrigen")->title().startsWith(QStringLiteral("Texto Original  -  Cantidad Caracteres: 6 ")));
+}
+
+// A screen reader hears each pane's count as its frame's caption shows it after the pane's name,
+// for both panes, up to a full pane and back to an empty one, whose caption shows no count.
+TEST_F(MainWindowTest, EachPaneSaysTheCountItsCaptionShows) {
+    button("cmdLimpiar")->setFocus();  // the panes change without the focus: their descriptions follow at once
+    const std::string texts[] = {"a", "Hola\r\n", std::string(7000, 'x'), ""};
+    for (const auto& [paneName, frameName, caption] : {std::tuple{"txtOrigen", "fraOrigen", "Texto Original"},
+                                                       std::tuple{"txtResultado", "fraResultado", "Texto Encriptado"}}) {
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(std::string(paneName) + " holding " + std::to_string(text.size()));
+            pane(paneName)->setText(text);
+            const QString title = frame(frameName)->title();
+            const QString described = pane(paneName)->accessibleDescription();
+            if (text.empty()) {
+                EXPECT_EQ(title, QString::fromUtf8(caption));
+                EXPECT_EQ(described, QString());
+            } else {
+                EXPECT_EQ(title, QString::fromUtf8(caption) + QStringLiteral("  -  ") + described);
+                EXPECT_TRUE(described.contains(QString::number(text.size()))) << described.toStdString();
+            }
+        }
+    }
 }
 
 // What a command changes in the other pane is spoken: the written pane's new counter caption, or

@@ -53,6 +53,44 @@ TEST_F(MainWindowTest, StartsEmptyWithDesignCaptionsAndLayout) {
     for (QAction* action : window->findChildren<QAction*>()) EXPECT_TRUE(action->shortcut().isEmpty());
 }
 
+// Each pane with its frame and its strip of clipboard buttons, in twips (15 to the pixel) in their
+// containers; the source pane's strip belongs to the window's client area, drawn in front of Frame1.
+TEST_F(MainWindowTest, BothPanesAndTheirStripsSitWhereTheLayoutPutsThem) {
+    struct Placed { const char* name; const char* container; QRect twips; const char* caption; };
+    const Placed controls[] = {
+        {"fraOrigen", "Frame1", {120, 120, 6135, 2535}, "Texto Original"},
+        {"txtOrigen", "fraOrigen", {120, 240, 5895, 2295}, nullptr},
+        {"fraOrigen2", "", {960, 2640, 4455, 495}, ""},
+        {"cmdCortar", "fraOrigen2", {120, 120, 975, 325}, "&C&ortar"},
+        {"cmdCopiar", "fraOrigen2", {1200, 120, 975, 325}, "&Copiar"},
+        {"cmdSeleccionar", "fraOrigen2", {2280, 120, 975, 325}, "&Seleccionar"},
+        {"cmdPegar", "fraOrigen2", {3360, 120, 975, 325}, "&Pegar"},
+        {"fraResultado", "Frame1", {120, 3360, 6135, 2055}, "Texto Encriptado"},
+        {"txtResultado", "fraResultado", {120, 240, 5895, 1815}, nullptr},
+        {"Frame2", "Frame1", {960, 5400, 4455, 495}, ""},
+        {"cmdCortar2", "Frame2", {120, 120, 975, 325}, "&C&ortar"},
+        {"cmdCopiar2", "Frame2", {1200, 120, 975, 325}, "&Copiar"},
+        {"cmdSeleccionar2", "Frame2", {2280, 120, 975, 325}, "&Seleccionar"},
+        {"cmdPegar2", "Frame2", {3360, 120, 975, 325}, "&Pegar"},
+    };
+    for (const Placed& placed : controls) {
+        SCOPED_TRACE(placed.name);
+        const QWidget* control = widget(placed.name);
+        const QWidget* container = *placed.container ? widget(placed.container) : window->centralWidget();
+        EXPECT_EQ(control->parentWidget(), container);
+        const auto pixels = [](int twips) { return (twips + 7) / 15; };  // to the nearest pixel
+        const QRect& t = placed.twips;
+        EXPECT_EQ(control->geometry(), QRect(pixels(t.x()), pixels(t.y()), pixels(t.width()), pixels(t.height())));
+        if (const auto* frame = qobject_cast<const QGroupBox*>(control)) {
+            EXPECT_EQ(frame->title(), placed.caption);
+        } else if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+            EXPECT_EQ(button->text(), placed.caption);
+        }
+    }
+    const QObjectList inClient = window->centralWidget()->children();
+    EXPECT_GT(inClient.indexOf(widget("fraOrigen2")), inClient.indexOf(widget("Frame1")));  // drawn in front
+}
+
 TEST_F(MainWindowTest, TabVisitsTheControlsInOrder) {
     const QWidget* expected[] = {pane("txtResultado"),    button("cmdEncriptar"), button("cmdDesencriptar"),
                                  button("cmdLimpiar"),      button("cmdSalir"),     button("cmdCopiar"),

@@ -101,7 +101,7 @@ TEST(AboutSoak, ThreeHundredOpeningsAndTwoHundredToggles) {
     about::frmAbout about(std::move(context));
     about.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return about.SoundDeviceCount > 0; })) << "the disk driver is a device";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return about.soundDeviceCount() > 0; })) << "the disk driver is a device";
     auto* music = control<about::SymbolButton>(about, QStringLiteral("cmdSound"));
     for (int toggle = 0; toggle < 200; ++toggle) {
         music->click();
