@@ -2,16 +2,14 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 #include <optional>
 #include <string>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "commandline/CipherStream.h"
 #include "commandline/OutputFile.h"
 #include "commandline/StandardStreams.h"
-#include "files/FileKinds.h"
+#include "files/OpenForReading.h"
 #include "files/SystemReasons.h"
 #include "textfiles/PaneRules.h"
 #include "version/Version.h"
@@ -61,28 +59,18 @@ int openInput(const std::string& name, const ClosedStreams& closed) {
         reportFailure(readFailure(name, EBADF));
         return -1;
     }
-    const std::optional<int> own = ownDescriptor(name);
-    const int descriptor = own ? duplicateOwn(*own, closed) : ::open(name.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
-    if (descriptor < 0) {
-        reportFailure(textfiles::failureMessage(textfiles::Failure::Open, name, files::systemReason(errno)));
+    if (const std::optional<int> own = ownDescriptor(name)) {
+        const int descriptor = duplicateOwn(*own, closed);
+        if (descriptor < 0)
+            reportFailure(textfiles::failureMessage(textfiles::Failure::Open, name, files::systemReason(errno)));
+        return descriptor;
+    }
+    files::OpenedForReading opened = files::openForReading(name);
+    if (!opened.file) {
+        reportFailure(textfiles::failureMessage(textfiles::Failure::Open, name, opened.failure));
         return -1;
     }
-    // A pipe or a device is read as the stream it is; only a folder has no text to give.
-    struct stat facts {};
-    if (::fstat(descriptor, &facts) == 0 && S_ISDIR(facts.st_mode)) {
-        reportFailure(textfiles::failureMessage(textfiles::Failure::Open, name, files::notARegularFile(facts.st_mode)));
-        ::close(descriptor);
-        return -1;
-    }
-    return descriptor;
-}
-
-// Whether the output is the very file that is read: a regular file written through a descriptor
-// that is also the input (`velnora -e a >> a`), which would grow for as long as it is read.
-bool isTheInput(int input, int output) {
-    struct stat read {}, written {};
-    return ::fstat(input, &read) == 0 && ::fstat(output, &written) == 0 && S_ISREG(written.st_mode) &&
-           read.st_dev == written.st_dev && read.st_ino == written.st_ino;
+    return opened.file.release();
 }
 
 std::string writeFailure(const std::string& output, const std::string& reason) {
@@ -96,7 +84,7 @@ int cipherFiles(const Options& options, const ClosedStreams& closed) {
         reportFailure(writeFailure(options.output, files::systemReason(EBADF)));
         return FileFailed;
     }
-    if (options.mode == Mode::Encrypt && toStandardOutput && !options.force && ::isatty(STDOUT_FILENO))
+    if (options.mode == Mode::Encrypt && toStandardOutput && !options.force && isTerminal(STDOUT_FILENO))
         return reportUsageError(
             "el texto encriptado no se escribe en una terminal; use -o SALIDA, una tubería o --force");
 
@@ -111,7 +99,7 @@ int cipherFiles(const Options& options, const ClosedStreams& closed) {
         }
     }
     const int output = toStandardOutput ? STDOUT_FILENO : file.descriptor();
-    if ((toStandardOutput || file.writesThroughDescriptor()) && isTheInput(input, output)) {
+    if ((toStandardOutput || file.writesThroughDescriptor()) && files::isSameRegularFile(input, output)) {
         reportFailure(writeFailure(options.output, SameFileReason));
         if (input != STDIN_FILENO) ::close(input);
         return FileFailed;
@@ -135,11 +123,11 @@ int cipherFiles(const Options& options, const ClosedStreams& closed) {
 
 }  // namespace
 
-void reportFailure(const std::string& message) { std::fprintf(stderr, "%s: %s\n", ProgramName, message.c_str()); }
+void reportFailure(const std::string& message) { writeText(stderr, std::string(ProgramName) + ": " + message + "\n"); }
 
 int reportUsageError(const std::string& why) {
     reportFailure(why);
-    std::fprintf(stderr, "Pruebe \"%s --help\" para más información.\n", ProgramName);
+    writeText(stderr, std::string("Pruebe \"") + ProgramName + " --help\" para más información.\n");
     return WrongUsage;
 }
 
@@ -151,10 +139,11 @@ int run(const Options& options, const ClosedStreams& closed) {
     }
     switch (options.mode) {
     case Mode::Help:
-        std::fputs(HelpText, stdout);
+        writeText(stdout, HelpText);
         break;
     case Mode::Version:
-        std::printf("%s %d.%d.%d\n", ProgramName, version::Major, version::Minor, version::Revision);
+        writeText(stdout, std::string(ProgramName) + ' ' + std::to_string(version::Major) + '.' +
+                              std::to_string(version::Minor) + '.' + std::to_string(version::Revision) + '\n');
         break;
     case Mode::Encrypt:
     case Mode::Decrypt:

@@ -42,6 +42,10 @@ ClosedStreams holdStandardStreams() {
     return closed;
 }
 
+bool isTerminal(int descriptor) { return ::isatty(descriptor) == 1; }
+
+void writeText(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
+
 std::optional<int> ownDescriptor(const std::string& name) {
     if (name == "/dev/stdin") return STDIN_FILENO;
     if (name == "/dev/stdout") return STDOUT_FILENO;

@@ -23,6 +23,8 @@ public:
     Descriptor& operator=(const Descriptor&) = delete;
 
     int get() const { return descriptor_; }
+    // Hands the descriptor over to the caller, who closes it.
+    int release() { return std::exchange(descriptor_, -1); }
     explicit operator bool() const { return descriptor_ >= 0; }
     // Closes it; the system's verdict of the close (0, or -1 with errno), which tells of a write that
     // failed late on some file systems.

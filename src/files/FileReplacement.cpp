@@ -8,7 +8,9 @@
 #include <unistd.h>
 #include <utility>
 
+#include "files/Descriptor.h"
 #include "files/FileKinds.h"
+#include "files/InPlaceRewrite.h"
 #include "files/NewFile.h"
 #include "files/SystemReasons.h"
 #include "files/WriteAll.h"
@@ -45,79 +47,95 @@ Descriptor openFolder(const std::string& path) {
 
 }  // namespace
 
+struct FileReplacement::Place {
+    std::string target;  // the file that gets the bytes: the name, or where its link points
+    Descriptor direct;   // a device or a pipe, written as it is
+    Descriptor folder;   // the target's folder, where the new file is made
+    std::unique_ptr<NewFile> newFile;
+    std::unique_ptr<InPlaceRewrite> rewrite;
+
+    std::optional<std::string> openInPlace(const Keeping& keeping) {
+        rewrite = std::make_unique<InPlaceRewrite>();
+        return rewrite->open(absolute(target), keeping);
+    }
+};
+
 FileReplacement::FileReplacement(std::string name, Keeping keeping, Options options)
-    : name_(std::move(name)), keeping_(std::move(keeping)), options_(options), target_(name_) {}
+    : name_(std::move(name)), keeping_(std::move(keeping)), options_(options), place_(std::make_unique<Place>()) {
+    place_->target = name_;
+}
 
 FileReplacement::~FileReplacement() = default;
 
-int FileReplacement::descriptor() const {
-    if (rewrite_) return rewrite_->newText();
-    if (newFile_) return newFile_->descriptor();
-    return direct_.get();
-}
+bool FileReplacement::inPlace() const { return place_->rewrite != nullptr; }
 
-std::optional<std::string> FileReplacement::openInPlace() {
-    rewrite_ = std::make_unique<InPlaceRewrite>();
-    return rewrite_->open(absolute(target_), keeping_);
+int FileReplacement::descriptor() const {
+    if (place_->rewrite) return place_->rewrite->newText();
+    if (place_->newFile) return place_->newFile->descriptor();
+    return place_->direct.get();
 }
 
 std::optional<std::string> FileReplacement::open() {
+    Place& place = *place_;
+    std::string& target = place.target;
     struct stat facts {};
     if (::lstat(name_.c_str(), &facts) == 0 && S_ISLNK(facts.st_mode)) {
         char* resolved = ::realpath(name_.c_str(), nullptr);
         if (!resolved) return systemReason(errno);
-        target_ = resolved;
+        target = resolved;
         std::free(resolved);
     }
-    existed_ = ::stat(target_.c_str(), &facts) == 0;
+    existed_ = ::stat(target.c_str(), &facts) == 0;
     if (!existed_ && errno != ENOENT) return systemReason(errno);
     if (existed_) {
         if (const std::string_view kind = notARegularFile(facts.st_mode); !kind.empty()) {
             if (S_ISDIR(facts.st_mode) || !options_.writeDevices) return std::string(kind);
-            direct_ = Descriptor(::open(target_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
-            if (!direct_) return systemReason(errno);
+            place.direct = Descriptor(::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+            if (!place.direct) return systemReason(errno);
             return std::nullopt;
         }
         // A file that its owner made read-only is not replaced behind their back.
-        if (::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) return systemReason(errno);
+        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return systemReason(errno);
         const bool someoneElses = facts.st_uid != ::geteuid() && ::geteuid() != 0;
-        if (options_.inPlace || facts.st_nlink > 1 || someoneElses) return openInPlace();
+        if (options_.inPlace || facts.st_nlink > 1 || someoneElses) return place.openInPlace(keeping_);
     }
-    folder_ = openFolder(folderOf(target_));
-    if (!folder_) return systemReason(errno);
-    std::optional<NewFile> file = NewFile::make(folder_.get(), existed_ ? 0600 : 0666);
+    place.folder = openFolder(folderOf(target));
+    if (!place.folder) return systemReason(errno);
+    std::optional<NewFile> file = NewFile::make(place.folder.get(), existed_ ? 0600 : 0666);
     if (!file) {
         const int error = errno;
-        if (existed_ && noPlaceBeside(error)) return openInPlace();
+        if (existed_ && noPlaceBeside(error)) return place.openInPlace(keeping_);
         return systemReason(error);
     }
-    newFile_ = std::make_unique<NewFile>(std::move(*file));
+    place.newFile = std::make_unique<NewFile>(std::move(*file));
     if (existed_) {
         // The new file is the old one's: its owner and group where the system allows (root may give
         // them back; a member of the group may keep it), and its mode.
         if ((facts.st_uid != ::geteuid() || facts.st_gid != ::getegid()) &&
-            ::fchown(newFile_->descriptor(), facts.st_uid, facts.st_gid) != 0 &&
-            ::fchown(newFile_->descriptor(), static_cast<uid_t>(-1), facts.st_gid) != 0) {
+            ::fchown(place.newFile->descriptor(), facts.st_uid, facts.st_gid) != 0 &&
+            ::fchown(place.newFile->descriptor(), static_cast<uid_t>(-1), facts.st_gid) != 0) {
             // Not allowed: the file becomes this user's, as any new file would.
         }
-        ::fchmod(newFile_->descriptor(), facts.st_mode & 07777);
+        ::fchmod(place.newFile->descriptor(), facts.st_mode & 07777);
     }
     return std::nullopt;
 }
 
 std::optional<std::string> FileReplacement::commit() {
-    if (rewrite_) return rewrite_->finish();
-    if (!newFile_) {
-        if (direct_.reset() != 0) return systemReason(errno);
+    Place& place = *place_;
+    if (place.rewrite) return place.rewrite->finish();
+    if (!place.newFile) {
+        if (place.direct.reset() != 0) return systemReason(errno);
         return std::nullopt;
     }
-    const std::string base = baseOf(target_);
+    const std::string base = baseOf(place.target);
     // Its bytes and length on disk before it takes the name, so that the name never leads to a
     // text that is not whole.
-    if (::fdatasync(newFile_->descriptor()) != 0) return systemReason(errno);
-    const bool published = newFile_->publish(base, existed_) || (errno == EEXIST && newFile_->publish(base, true));
+    if (::fdatasync(place.newFile->descriptor()) != 0) return systemReason(errno);
+    const bool published =
+        place.newFile->publish(base, existed_) || (errno == EEXIST && place.newFile->publish(base, true));
     if (!published) return systemReason(errno);
-    if (newFile_->close() != 0) return systemReason(errno);
+    if (place.newFile->close() != 0) return systemReason(errno);
     return std::nullopt;
 }
 

@@ -10,24 +10,26 @@
 // new file can be made (no right, no room). A name that is a symbolic link writes the file it
 // points to, and the link stays. A folder is refused; a device or a pipe is written as it is where
 // the caller allows it, and refused otherwise.
+//
+// On Windows the new file beside the old one always takes its name, and a file is never rewritten
+// in place: one that cannot be replaced so (read-only, a folder closed to new files, no room) is
+// refused and stays as it was; its other names, if any, keep the old text.
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "files/Descriptor.h"
-#include "files/InPlaceRewrite.h"
+#include "files/Keeping.h"
 
 namespace files {
-
-class NewFile;
 
 class FileReplacement {
 public:
     struct Options {
         bool writeDevices = false;  // a device or a pipe is written as it is, not refused
         bool inPlace = false;       // an existing file is rewritten in place even where it could be replaced
+                                    // (never on Windows)
     };
 
     FileReplacement(std::string name, Keeping keeping, Options options);
@@ -43,20 +45,16 @@ public:
     std::optional<std::string> commit();
 
     bool existed() const { return existed_; }     // a file stood at the name
-    bool inPlace() const { return rewrite_ != nullptr; }
+    bool inPlace() const;                          // the file is rewritten where it stands
 
 private:
-    std::optional<std::string> openInPlace();
+    struct Place;  // the system's side: where the bytes go and how they take the name
 
     std::string name_;
     Keeping keeping_;
     Options options_;
-    std::string target_;  // the file that gets the bytes: the name, or where its link points
     bool existed_ = false;
-    Descriptor direct_;   // a device or a pipe, written as it is
-    Descriptor folder_;   // the target's folder, where the new file is made
-    std::unique_ptr<NewFile> newFile_;
-    std::unique_ptr<InPlaceRewrite> rewrite_;
+    std::unique_ptr<Place> place_;
 };
 
 // Writes `bytes` as the whole new text of the file `name` as told above. Where the new file beside

@@ -6,25 +6,16 @@
 // does the first byte of the file change. The copies and the note go once the new text is in the
 // file and on disk. A later start finds what a kill left (InterruptedRewrites.h).
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "files/Descriptor.h"
+#include "files/Keeping.h"
 
 namespace files {
 
 class NewFile;
-
-// The moments of a rewrite, in order; tests stop a rewrite at each.
-enum class RewriteStep { CopyKept, NoteWritten, NewBytesWritten, Truncated, Synced, NoteRemoved };
-
-struct Keeping {
-    std::vector<std::string> folders;                  // where the texts go: the first that takes them
-    std::function<void(RewriteStep)> afterStep = {};  // told after each step
-};
 
 class InPlaceRewrite {
 public:
