@@ -47,7 +47,7 @@
 #include "platform/WindowManagerHints.h"
 #include "report/MemoryPanel.h"
 #include "system/links/LinkOpener.h"
-#include "system/session/DesktopSession.h"
+#include "system/session/ThisComputer.h"
 #include "version/Version.h"
 
 namespace about {

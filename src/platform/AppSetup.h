@@ -8,15 +8,16 @@ class QApplication;
 
 namespace platform {
 
-// Chooses the platform before the application object exists: X11 (XWayland on a Wayland desktop),
-// since Wayland does not let a program place, stack or shape its windows. Returns false, with a
-// one-line reason in `why`, when there is no display to open. `program` is the path the program
-// was started by (argv[0]).
+// Chooses the platform before the application object exists: on Linux X11 (XWayland on a Wayland
+// desktop), since Wayland does not let a program place, stack or shape its windows; on Windows
+// Windows' own. Returns false, with a one-line reason in `why`, when there is no display to open
+// (Windows always has one). `program` is the path the program was started by (argv[0]).
 bool prepareDisplay(QString& why, const QString& program);
 
 // The platform for a QT_QPA_PLATFORM setting: Qt's headless platforms (offscreen, minimal) when
-// one of them is asked for on purpose, otherwise "xcb", whatever the setting says (wayland, a list,
-// a platform that is not there), so that Qt never stops the program with its own message.
+// one of them is asked for on purpose, otherwise the system's own ("xcb" on Linux, "windows" on
+// Windows), whatever the setting says (wayland, a list, a platform that is not there), so that Qt
+// never stops the program with its own message.
 QString platformFor(const QString& requested);
 
 // What the program finds of the displays at start.

@@ -6,9 +6,8 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
-#include <xcb/xproto.h>
 
-#include "system/x11/X11.h"
+#include "platform/Activation.h"
 
 namespace platform {
 
@@ -29,15 +28,7 @@ FocusReturn::~FocusReturn() {
         if (!window || !window->isVisible() || !window->windowHandle()) return;
         // Another modal window opened meanwhile: it has the keyboard now.
         if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window) return;
-        xcb_connection_t* connection = x11::qtConnection();
-        // Where a window manager activates windows, only it is asked: Qt asks only when it does not
-        // take the window for the active one already, and gives it the keyboard itself too, behind
-        // the window manager's back. Without a window manager, Qt's activation gives the keyboard.
-        if (connection && x11::windowManagerActivates(connection))
-            x11::requestActivation(connection, static_cast<xcb_window_t>(window->windowHandle()->winId()),
-                                   static_cast<xcb_timestamp_t>(time));
-        else
-            window->activateWindow();
+        activateAgain(*window, time);
     });
 }
 

@@ -3,9 +3,9 @@
 // that was active and the control that had the focus; when it ends (the modal window has closed),
 // that window is made active again and the control gets the focus back. Window managers do not
 // reliably hand the activation back to the owner of a window that closes, so the program asks for
-// it the way X11 window managers expect: the window manager is asked to activate the window, with
+// it: on X11 the way window managers expect, the window manager asked to activate the window with
 // the time of the last key or click that the program received meanwhile (the one that closed the
-// modal window), so that its focus-stealing rules let it.
+// modal window), so that its focus-stealing rules let it; on Windows by bringing it to the front.
 
 #include <QObject>
 #include <QPointer>

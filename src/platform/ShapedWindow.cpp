@@ -1,25 +1,17 @@
 #include "platform/ShapedWindow.h"
 
-#include <QByteArray>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QList>
 #include <QScreen>
 #include <QSize>
-#include <QString>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
-#include <cstdint>
 #include <utility>
-#include <vector>
-#include <xcb/shape.h>
-#include <xcb/xcb.h>
-#include <xcb/xproto.h>
 
-#include "system/x11/X11.h"
+#include "platform/NativeShape.h"
 
 namespace platform {
 namespace {
@@ -58,39 +50,6 @@ private:
     QList<QRect> band_;
 };
 
-// The X11 connection when the program runs on an X server (the xcb platform) with the SHAPE
-// extension. Other platforms may answer for X11 too (the offscreen one does), without a connection.
-xcb_connection_t* shapingConnection() {
-    xcb_connection_t* connection = x11::qtConnection();
-    if (!connection) return nullptr;
-    const xcb_query_extension_reply_t* shape = xcb_get_extension_data(connection, &xcb_shape_id);
-    return shape && shape->present ? connection : nullptr;
-}
-
-// One shape operation on one of a window's shapes (`kind`: the bounding shape, or the input shape
-// that takes the clicks), in device pixels, straight to the X server: set it to a region, or take a
-// region off it, or add one to it. A region too large for one request goes in parts, the later ones
-// adding to the first (so a shape being set only grows meanwhile).
-void sendShape(xcb_connection_t* connection, xcb_window_t window, xcb_shape_kind_t kind, uint8_t operation,
-               const QRegion& deviceRegion) {
-    std::vector<xcb_rectangle_t> rects;
-    rects.reserve(static_cast<std::size_t>(deviceRegion.rectCount()));
-    for (const QRect& r : deviceRegion)
-        rects.push_back({static_cast<int16_t>(r.x()), static_cast<int16_t>(r.y()), static_cast<uint16_t>(r.width()),
-                         static_cast<uint16_t>(r.height())});
-    const std::size_t perRequest = (static_cast<std::size_t>(xcb_get_maximum_request_length(connection)) * 4 -
-                                    sizeof(xcb_shape_rectangles_request_t)) /
-                                   sizeof(xcb_rectangle_t);
-    std::size_t sent = 0;
-    do {
-        const std::size_t count = std::min(perRequest, rects.size() - sent);
-        xcb_shape_rectangles(connection, operation, kind, XCB_CLIP_ORDERING_YX_BANDED, window, 0, 0,
-                             static_cast<uint32_t>(count), rects.data() + sent);
-        sent += count;
-        if (operation == XCB_SHAPE_SO_SET) operation = XCB_SHAPE_SO_UNION;
-    } while (sent < rects.size());
-}
-
 // What a colour-keyed window keeps: its shape in device pixels and the device pixel ratio it was
 // taken at. It lives as a child of the window and watches it, so that a new native window gets the
 // shape too and a new ratio a new shape.
@@ -113,7 +72,7 @@ protected:
 
 private:
     QRegion drawnShape(const QRect& area);
-    xcb_shape_kind_t kind() const;
+    bool inputOnly() const;
     void setShape();
     void changeShape(const QRegion& to);
     void watchScreen();
@@ -223,7 +182,7 @@ void ColourKey::reshape(const QList<QRect>& areas) {
         changeShape(after);
         return;
     }
-    if (kind() == XCB_SHAPE_SK_INPUT) {
+    if (inputOnly()) {
         // The picture itself is see-through where it is cut out: it is painted whole, then the
         // clicks follow it.
         window_.repaint(changed);
@@ -239,20 +198,15 @@ void ColourKey::reshape(const QList<QRect>& areas) {
 
 // A window with an alpha channel shows its see-through parts by itself: its shape is the input
 // shape only, so that what it paints is never clipped (a compositor that ignores shapes would show
-// the pixels outside the bounding shape as they were last painted). Otherwise the bounding shape
-// cuts it, for the clicks as well.
-xcb_shape_kind_t ColourKey::kind() const {
-    return window_.testAttribute(Qt::WA_TranslucentBackground) ? XCB_SHAPE_SK_INPUT : XCB_SHAPE_SK_BOUNDING;
-}
+// the pixels outside the bounding shape as they were last painted). Otherwise the shape cuts it,
+// for the clicks as well.
+bool ColourKey::inputOnly() const { return window_.testAttribute(Qt::WA_TranslucentBackground); }
 
-// The whole shape to the window: on X11 in one go (once the window has its native window);
-// elsewhere as Qt's mask, which is in logical pixels.
+// The whole shape to the window: where the window system takes shapes in device pixels, straight to
+// it (once the window has its native window); elsewhere as Qt's mask, which is in logical pixels.
 void ColourKey::setShape() {
-    if (xcb_connection_t* connection = shapingConnection()) {
-        if (const WId id = window_.internalWinId()) {
-            sendShape(connection, static_cast<xcb_window_t>(id), kind(), XCB_SHAPE_SO_SET, shape_);
-            xcb_flush(connection);
-        }
+    if (nativeshape::available()) {
+        nativeshape::set(window_, shape_, inputOnly());
         return;
     }
     // An empty mask would mean no mask at all, so a window that shows nothing keeps one pixel
@@ -262,37 +216,16 @@ void ColourKey::setShape() {
     QGuiApplication::sync();  // a shape set on a shown window must reach the server now
 }
 
-// A change of the shape: on X11 only the pixels that go and those that come travel to the server,
-// a few hundred rectangles for a torch against thousands for the whole window.
 void ColourKey::changeShape(const QRegion& to) {
     const QRegion from = std::exchange(shape_, to);
     if (from == to) return;
-    xcb_connection_t* connection = shapingConnection();
-    if (!connection) {
+    if (nativeshape::available())
+        nativeshape::change(window_, from, to, inputOnly());
+    else
         setShape();
-        return;
-    }
-    const WId id = window_.internalWinId();
-    if (!id) return;
-    const QRegion gone = from - to;
-    const QRegion come = to - from;
-    if (!gone.isEmpty()) sendShape(connection, static_cast<xcb_window_t>(id), kind(), XCB_SHAPE_SO_SUBTRACT, gone);
-    if (!come.isEmpty()) sendShape(connection, static_cast<xcb_window_t>(id), kind(), XCB_SHAPE_SO_UNION, come);
-    xcb_flush(connection);
 }
 
 }  // namespace
-
-bool compositingManagerRuns() {
-    xcb_connection_t* connection = x11::qtConnection();
-    if (!connection) return false;
-    // The manager of screen N owns the selection _NET_WM_CM_SN; the screen is DISPLAY's.
-    const QString display = qEnvironmentVariable("DISPLAY");
-    const QString afterColon = display.section(u':', -1);
-    const QString screen = afterColon.contains(u'.') ? afterColon.section(u'.', -1) : QStringLiteral("0");
-    const QByteArray name = "_NET_WM_CM_S" + screen.toLatin1();
-    return x11::selectionOwner(connection, x11::atom(connection, name.constData())) != XCB_NONE;
-}
 
 void prepareColourKeyed(QWidget& window) {
     if (compositingManagerRuns()) window.setAttribute(Qt::WA_TranslucentBackground);

@@ -11,8 +11,9 @@
 // The shape is taken in device pixels, the screen's own, from the window drawn as the screen shows
 // it: on a screen that scales the window (Xft.dpi above 96, QT_SCALE_FACTOR) a logical pixel covers
 // 1.25, 1.5 or 2 device pixels, and only the device pixels can follow the picture exactly. On X11
-// the shape goes to the server in device pixels through the SHAPE extension. Elsewhere Qt's window
-// mask, in logical pixels, gets the largest logical region that holds no key-coloured device pixel.
+// the shape goes to the server in device pixels through the SHAPE extension; on Windows it is the
+// window's region, in device pixels too. Elsewhere Qt's window mask, in logical pixels, gets the
+// largest logical region that holds no key-coloured device pixel.
 
 #include <QColor>
 #include <QImage>
@@ -28,7 +29,8 @@ namespace platform {
 // Windows are cut out wherever they show exactly this colour.
 inline constexpr QRgb KeyColour = 0xFFFF00FF;  // RGB(255, 0, 255)
 
-// Whether a compositing manager runs on the X server of the program's windows.
+// Whether a compositing manager runs on the X server of the program's windows; never on Windows,
+// where the window's region cuts it whatever composes the desktop.
 bool compositingManagerRuns();
 
 // Gives the window an alpha channel where a compositing manager runs. Called before the window's

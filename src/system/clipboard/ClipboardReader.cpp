@@ -1,7 +1,6 @@
 #include "system/clipboard/ClipboardReader.h"
 
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLatin1String>
 #include <QMetaObject>
@@ -11,23 +10,7 @@
 #include <memory>
 #include <utility>
 
-#include "system/clipboard/SystemClipboardReader.h"
-
 namespace clipboard {
-
-// The system's reader ends with the application object: its thread is stopped and joined then,
-// before the program's static objects go.
-ClipboardReader& programReader() {
-    static SystemClipboardReader* system = nullptr;
-    if (!system) {
-        system = new SystemClipboardReader;
-        qAddPostRoutine([] {
-            delete system;
-            system = nullptr;
-        });
-    }
-    return *system;
-}
 
 std::optional<std::uint64_t> ClipboardReader::contentMark(Mode) { return std::nullopt; }
 

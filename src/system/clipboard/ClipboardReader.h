@@ -99,9 +99,10 @@ private:
     std::shared_ptr<Waiting> waiting_;
 };
 
-// The program's own reader: the system's (see SystemClipboardReader.h), made on first use and
-// ended with the application object. Whatever pastes takes a reader at construction and uses this
-// one when it is given none.
+// The program's own reader, made on first use: the system's on X11 (see SystemClipboardReader.h),
+// ended with the application object; Qt's on Windows, which answers a read at once whoever owns
+// the clipboard. Whatever pastes takes a reader at construction and uses this one when it is given
+// none.
 ClipboardReader& programReader();
 
 // Whether a cut keeps a format, by Qt's name for it, beside its text: not text/plain (with or

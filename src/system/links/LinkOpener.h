@@ -11,7 +11,7 @@ public:
     // Returns false when nothing could open the link; callers may ignore it.
     virtual bool open(const QUrl& link) = 0;
 
-    // The desktop's handler (QDesktopServices).
+    // The desktop's handler: QDesktopServices on Linux, the shell's "open" verb on Windows.
     static LinkOpener& desktop();
 };
 

@@ -13,6 +13,7 @@
 
 #include "system/facts/linux/LinuxSystemFacts.h"
 #include "system/session/LocaleNames.h"
+#include "system/session/ThisComputer.h"
 
 namespace session {
 

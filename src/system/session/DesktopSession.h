@@ -21,7 +21,4 @@ public:
     std::string machineType() const override;
 };
 
-// The facts of this computer: its files under "/" and this desktop session.
-facts::SystemFacts& thisComputer();
-
 }  // namespace session
