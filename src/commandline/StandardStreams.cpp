@@ -20,15 +20,6 @@ std::optional<int> number(std::string_view text) {
 
 }  // namespace
 
-bool ClosedStreams::closed(int descriptor) const {
-    switch (descriptor) {
-        case STDIN_FILENO: return input;
-        case STDOUT_FILENO: return output;
-        case STDERR_FILENO: return error;
-        default: return false;
-    }
-}
-
 ClosedStreams holdStandardStreams() {
     ClosedStreams closed;
     bool* const flags[] = {&closed.input, &closed.output, &closed.error};

@@ -19,7 +19,14 @@ struct ClosedStreams {
     bool output = false;
     bool error = false;
     // Whether descriptor 0, 1 or 2 was closed at start; false for any other number.
-    bool closed(int descriptor) const;
+    bool closed(int descriptor) const {
+        switch (descriptor) {
+            case 0: return input;
+            case 1: return output;
+            case 2: return error;
+            default: return false;
+        }
+    }
 };
 
 // Called first thing in main: fills the closed ones among descriptors 0 to 2 with /dev/null and
