@@ -26,7 +26,6 @@
 #include "about/AboutLinks.h"
 #include "about/AboutTexts.h"
 #include "about/SymbolButton.h"
-#include "about/SystemAboutBox.h"
 #include "accessibility/AccessibleObjects.h"
 #include "accessibility/Announcer.h"
 #include "controls/ButtonTexts.h"
@@ -39,7 +38,6 @@
 #include "platform/ButtonKeys.h"
 #include "platform/Centring.h"
 #include "platform/Cursors.h"
-#include "platform/FocusReturn.h"
 #include "platform/Pictures.h"
 #include "platform/ShapedWindow.h"
 #include "platform/Twips.h"
@@ -124,6 +122,7 @@ frmAbout::frmAbout(AboutContext context, QWidget* parent)
       musicThread_(context_.musicThread ? context_.musicThread : music::runOnMusicThread),
       links_(context_.links ? *context_.links : links::LinkOpener::desktop()),
       facts_(context_.facts ? *context_.facts : session::thisComputer()),
+      factsThread_(context_.factsThread ? context_.factsThread : readFacts),
       announcer_(context_.announcer ? *context_.announcer : accessibility::Announcer::screenReader()) {
     setObjectName(QStringLiteral("frmAbout"));
     platform::prepareColourKeyed(*this);
@@ -425,9 +424,8 @@ void frmAbout::cmdSound_Click() {
 void frmAbout::showMusicState() { cmdSound->setChecked(cmdSound->text().toStdString() == music::SoundPlayingCaption); }
 
 void frmAbout::imgWin_Click() {
-    SystemAboutBox box(context_.mainIcon, facts_.machine(), facts_.memory(), context_.today().year(), this);
-    const platform::FocusReturn focusReturn;
-    box.exec();
+    const SystemAboutShow& show = context_.systemAbout ? context_.systemAbout : showSystemAbout;
+    show(SystemAboutRequest{*this, context_.mainIcon, facts_, context_.today().year()});
 }
 
 }  // namespace about

@@ -14,7 +14,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "about/FactsReading.h"
+#include "about/SystemAbout.h"
 #include "music/MusicThread.h"
 #include "system/facts/SystemFacts.h"
 
@@ -46,6 +49,9 @@ struct AboutContext {
     std::function<void(music::MusicCall)> musicThread;
     links::LinkOpener* links = nullptr;   // the desktop's when null
     facts::SystemFacts* facts = nullptr;  // this computer's when null
+    // Where the report's facts are read; readFacts (a thread of its own on Windows) when empty.
+    std::function<void(FactsCall)> factsThread;
+    SystemAboutShow systemAbout;  // the system's own About box (showSystemAbout) when empty
     accessibility::Announcer* announcer = nullptr;  // the screen reader when null
     std::function<QDate()> today = &QDate::currentDate;
     QIcon mainIcon;  // the main window's icon
@@ -123,6 +129,8 @@ private:
     void cmdSound_Click();
     void showMusicState();  // cmdSound pressed while its caption is the playing speaker
     void soundDevicesCounted(int count);
+    void readReportFacts();
+    void reportFactsRead(const facts::MachineFacts& machine, const facts::NumberSeparators& separators);
     void showReport();
 
     std::uint8_t TorchFrame = 0;
@@ -135,6 +143,10 @@ private:
     std::shared_ptr<int> devicesFound_ = std::make_shared<int>(0);
     links::LinkOpener& links_;
     facts::SystemFacts& facts_;
+    std::function<void(FactsCall)> factsThread_;
+    // The facts of the last report read, kept for the sound card line that may come after them.
+    std::optional<facts::MachineFacts> machine_;
+    facts::NumberSeparators separators_;
     accessibility::Announcer& announcer_;
     bool unloaded_ = false;
     bool activatedSinceShown_ = false;

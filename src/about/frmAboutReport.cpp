@@ -6,8 +6,11 @@
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
+#include <QMetaObject>
+#include <QPointer>
 #include <QShowEvent>
 #include <QStringView>
+#include <memory>
 #include <string>
 
 #include "about/SymbolButton.h"
@@ -61,14 +64,37 @@ void frmAbout::changeEvent(QEvent* event) {
     Form_Activate();
 }
 
-// Everything is read afresh at each activation; the report goes to the box in one assignment.
+// Everything is read afresh at each activation; the report goes to the box in one assignment,
+// once its facts have come.
 void frmAbout::Form_Activate() {
     picIcon->setPixmap(context_.mainIcon.pixmap(32, 32));
+    readReportFacts();
+}
+
+// The facts are read where factsThread_ runs them and come back to the window by a queued call, if
+// the window is still there (at once when the call ran on the windows' thread).
+void frmAbout::readReportFacts() {
+    facts::SystemFacts& facts = facts_;
+    factsThread_([&facts, window = QPointer<frmAbout>(this)] {
+        auto machine = std::make_shared<const facts::MachineFacts>(facts.machine());
+        QMetaObject::invokeMethod(
+            qApp,
+            [window, machine, separators = facts.separators()] {
+                if (window) window->reportFactsRead(*machine, separators);
+            },
+            Qt::AutoConnection);
+    });
+}
+
+void frmAbout::reportFactsRead(const facts::MachineFacts& machine, const facts::NumberSeparators& separators) {
+    machine_ = machine;
+    separators_ = separators;
     showReport();
 }
 
 void frmAbout::showReport() {
-    txtDatos->updateText(toCodePage(report::buildReport(facts_.machine(), SoundDeviceCount, facts_.separators())));
+    if (!machine_) return;
+    txtDatos->updateText(toCodePage(report::buildReport(*machine_, SoundDeviceCount, separators_)));
 }
 
 void frmAbout::tmrAbout_Timer() {

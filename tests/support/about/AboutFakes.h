@@ -3,12 +3,15 @@
 // opener record every call; the date, the system facts and the clock are fixed.
 
 #include <QIcon>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QString>
 #include <QUrl>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "about/SystemAbout.h"
 #include "about/frmAbout.h"
 #include "music/MusicSystem.h"
 #include "music/MusicThread.h"
@@ -63,6 +66,15 @@ public:
     facts::NumberSeparators numberSeparators{".", ","};
 };
 
+// Stands in for the system's own About box: a modal box of the program's over the owner, which the
+// tests answer with its one button, "Aceptar".
+inline void showStandInSystemAbout(const about::SystemAboutRequest& request) {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Acerca del sistema"), QString(), QMessageBox::NoButton,
+                    &request.owner);
+    box.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
 // The main window's icon as the About window gets it: plain blue, so that it is told apart.
 inline QIcon fakeMainIcon() {
     QPixmap blue(32, 32);
@@ -82,6 +94,8 @@ inline about::AboutContext fakeAboutContext(RecordingMusic& music, RecordingLink
     context.musicThread = [](music::MusicCall call) { call(); };  // in step with the test
     context.links = &links;
     context.facts = &facts;
+    context.factsThread = [](about::FactsCall call) { call(); };  // in step with the test
+    context.systemAbout = showStandInSystemAbout;
     context.today = [] { return QDate(2026, 12, 31); };
     context.mainIcon = fakeMainIcon();
     context.startedAs = QStringLiteral("velnora");

@@ -1,6 +1,7 @@
 #pragma once
 // A shown, active About window built on fakes: recorded sound and links, fixed system facts.
 
+#include <QImage>
 #include <QLabel>
 #include <QString>
 #include <QTest>
@@ -8,7 +9,9 @@
 #include <atomic>
 #include <memory>
 #include <utility>
+#include <vector>
 
+#include "about/SystemAbout.h"
 #include "about/frmAbout.h"
 #include "music/MusicThread.h"
 #include "support/Controls.h"
@@ -32,6 +35,10 @@ protected:
         sound = std::make_unique<RecordingMusic>(devices);
         about::AboutContext context = fakeAboutContext(*sound, links, facts);
         context.announcer = &heard;
+        context.systemAbout = [this](const about::SystemAboutRequest& request) {
+            systemAboutAsked.push_back({&request.owner, request.icon.pixmap(32, 32).toImage(), request.year});
+            showStandInSystemAbout(request);
+        };
         show(std::make_unique<about::frmAbout>(std::move(context)));
     }
 
@@ -39,6 +46,13 @@ protected:
     RecordingLinks links;
     FakeSystemFacts facts;
     HeardAnnouncements heard;
+    // What the system About box was opened with, at each click on its icon.
+    struct SystemAboutAsked {
+        QWidget* owner;
+        QImage icon;
+        int year;
+    };
+    std::vector<SystemAboutAsked> systemAboutAsked;
 
     QTimer* timer(const char* name) const { return find<QTimer>(name); }
     QLabel* torch(int frame) const { return control<QLabel>(*window, QStringLiteral("Anto%1").arg(frame)); }

@@ -4,10 +4,8 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QIcon>
 #include <QLabel>
 #include <QLatin1String>
-#include <QLocale>
 #include <QRect>
 #include <QRegion>
 #include <QSignalSpy>
@@ -25,7 +23,6 @@
 #include <utility>
 #include <vector>
 
-#include "about/SystemAboutBox.h"
 #include "about/frmAbout.h"
 #include "controls/ClickableLabel.h"
 #include "controls/TextBox.h"
@@ -304,6 +301,8 @@ TEST(AboutWindowMail, TheSubjectCarriesTheNameTheProgramWasStartedBy) {
     }
 }
 
+// Each click asks for the system's box over the window, with the main window's icon and the year
+// read at that click.
 TEST_F(AboutWindowTest, SystemIconOpensTheSystemBoxOverTheWindow) {
     open();
     ModalScript script;
@@ -311,23 +310,12 @@ TEST_F(AboutWindowTest, SystemIconOpensTheSystemBoxOverTheWindow) {
     script.answerBox(QStringLiteral("Aceptar"), &seen);
     QTest::mouseClick(link("imgWin"), Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_TRUE(seen.shown);
-    EXPECT_EQ(seen.title, QStringLiteral("Acerca de Velnora"));
+    EXPECT_EQ(seen.title, QStringLiteral("Acerca del sistema"));
     EXPECT_TRUE(window->isVisible());
-}
-
-TEST(SystemAboutBox, ShowsTheProgramTheSystemAndItsMemory) {
-    facts::MachineFacts machine;
-    machine.systemName = "Debian GNU/Linux 12 (bookworm)";
-    machine.kernelRelease = "6.1.0-test";
-    const facts::MemoryStatus memory{8ull << 30, 1234567ull * 1024, 0};
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));  // fixes the digit grouping
-    about::SystemAboutBox box(QIcon(QStringLiteral(":/velnora.ico")), machine, memory, 2027, nullptr);
-    QLocale::setDefault(QLocale::system());
-    EXPECT_EQ(box.windowTitle(), QStringLiteral("Acerca de Velnora"));
-    const auto* facts = box.findChild<QLabel*>(QStringLiteral("facts"));
-    ASSERT_NE(facts, nullptr);
-    EXPECT_EQ(facts->text(), QStringLiteral("Velnora\nDebian GNU/Linux 12 (bookworm)\nVersión del núcleo 6.1.0-test\n"
-                                            "Creado por Tolvek © 2027\nMemoria física disponible: 1,234,567 KB"));
+    ASSERT_EQ(systemAboutAsked.size(), 1u);
+    EXPECT_EQ(systemAboutAsked[0].owner, window.get());
+    EXPECT_EQ(systemAboutAsked[0].icon, fakeMainIcon().pixmap(32, 32).toImage());
+    EXPECT_EQ(systemAboutAsked[0].year, 2026);
 }
 
 TEST_F(AboutWindowTest, ScreenReadersHearSpanishNamesAndNoDecorations) {

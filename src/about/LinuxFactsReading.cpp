@@ -1,0 +1,7 @@
+#include "about/FactsReading.h"
+
+namespace about {
+
+void readFacts(FactsCall call) { call(); }
+
+}  // namespace about
