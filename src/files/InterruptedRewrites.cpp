@@ -1,5 +1,6 @@
 #include "files/InterruptedRewrites.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
