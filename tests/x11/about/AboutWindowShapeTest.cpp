@@ -95,12 +95,15 @@ TEST_F(AboutWindowOnScreen, MovesWhenItsFaceIsDraggedWithAnyButton) {
         const QPoint placed = nativeGeometry(about).topLeft();
         // Steps that are whole device pixels at every scale the tests run at.
         const QPoint grip = origin + QPoint(150, 75);
-        // The press reaches the window, which hands the drag to the window manager, before the hand
-        // moves on, as it does under a user's hand.
+        // The press reaches the window, which hands the drag to the window manager, and the window
+        // manager has taken it before the hand moves on, as under a user's hand. A compositor hears
+        // the hand directly but the hand-over only through the program, so on a busy machine it may
+        // otherwise see the button go up before it is asked to move the window.
         ArrivingEvents presses(QEvent::MouseButtonPress);
         ASSERT_TRUE(xdotool(QStringList{"mousemove"} + screenPoint(grip) + QStringList{"mousedown", button}));
         ASSERT_TRUE(presses.waitFor());
         QApplication::sync();
+        ASSERT_TRUE(windowManagerCaughtUp());
         ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + screenPoint(grip + QPoint(40, 32))));
         ASSERT_TRUE(xdotool(QStringList{"mousemove", "--sync"} + screenPoint(grip + QPoint(60, 48)) +
                             QStringList{"mouseup", button}));
