@@ -40,8 +40,9 @@ struct LoadResult {
 };
 
 // Reads a file for a pane, never more than ReadLimit bytes of it. The name is the system's bytes,
-// whatever they are (a name that is not UTF-8 too); the path form is the same name as text. Only a
-// regular file is read, opened without blocking, so a FIFO or a device never holds the window.
+// whatever they are (a name that is not UTF-8 too), or UTF-8 on Windows; the path form is the same
+// name as text. Only a regular file is read, opened without blocking, so a FIFO, a pipe or a device
+// never holds the window.
 LoadResult loadPane(Pane pane, const QByteArray& name);
 LoadResult loadPane(Pane pane, const QString& path);
 
@@ -65,10 +66,11 @@ QString initialSaveFolder(const SaveFolderFacts& facts);
 
 // True for a folder that programs are installed in rather than one of the program's own: the
 // install prefix's bin folder and the system's folders (/usr, /bin, /opt, ...), below them too.
+// Linux's rule; Windows' folders are in WindowsFolders.h.
 bool isInstalledProgramFolder(const QString& folder, const QString& installPrefix);
 
-// The facts of this program and user; the documents folder is the home folder when there is no
-// documents folder.
+// The facts of this program and user; the documents folder (Documents on Windows) is the home
+// folder when there is no documents folder.
 SaveFolderFacts systemSaveFolderFacts();
 
 }  // namespace textfiles
