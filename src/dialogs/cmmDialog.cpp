@@ -1,30 +1,19 @@
 #include "dialogs/cmmDialog.h"
 
-#include <QDialog>
-#include <QFileDialog>
 #include <string>
+#include <utility>
 
-#include "dialogs/FileDialog.h"
 #include "dialogs/FilterRules.h"
-#include "platform/FocusReturn.h"
+#include "dialogs/SystemFileDialog.h"
 
 namespace cmmDialog {
 namespace {
 
-QString Show(QFileDialog::AcceptMode mode, QWidget* owner, QString& filter, const QString& title,
-             const QString& initialDir, const QString& defaultName, int filterIndex,
-             clipboard::ClipboardReader* clipboard) {
-    const std::string dialogFilter = toDialogFilter(filter.toStdString());
+QString Show(DialogKind kind, QWidget* owner, QString& filter, const QString& title, const QString& initialDir,
+             const QString& defaultName, int filterIndex, clipboard::ClipboardReader* clipboard) {
+    std::string dialogFilter = toDialogFilter(filter.toStdString());
     filter = QString::fromStdString(dialogFilter);
-
-    FileDialog dialog(owner, mode, dialogFilter, clipboard);
-    dialog.setWindowTitle(title);
-    if (!initialDir.isEmpty()) dialog.setDirectory(initialDir);
-    if (!defaultName.isEmpty()) dialog.selectFile(defaultName);
-    dialog.selectFileType(filterIndex);
-    const platform::FocusReturn focusReturn;
-    if (dialog.exec() != QDialog::Accepted) return {};
-    return dialog.finalPath();
+    return showFileDialog({kind, owner, std::move(dialogFilter), title, initialDir, defaultName, filterIndex, clipboard});
 }
 
 }  // namespace
@@ -39,12 +28,12 @@ QString overwriteQuestion(const QString& fileName) {
 
 QString ShowOpen(QWidget* owner, QString& filter, const QString& title, const QString& initialDir,
                  const QString& defaultName, int filterIndex, clipboard::ClipboardReader* clipboard) {
-    return Show(QFileDialog::AcceptOpen, owner, filter, title, initialDir, defaultName, filterIndex, clipboard);
+    return Show(DialogKind::Open, owner, filter, title, initialDir, defaultName, filterIndex, clipboard);
 }
 
 QString ShowSave(QWidget* owner, QString& filter, const QString& title, const QString& initialDir,
                  const QString& defaultName, int filterIndex, clipboard::ClipboardReader* clipboard) {
-    return Show(QFileDialog::AcceptSave, owner, filter, title, initialDir, defaultName, filterIndex, clipboard);
+    return Show(DialogKind::Save, owner, filter, title, initialDir, defaultName, filterIndex, clipboard);
 }
 
 }  // namespace cmmDialog
