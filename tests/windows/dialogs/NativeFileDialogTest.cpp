@@ -22,14 +22,28 @@ namespace {
 
 const QString Title = QStringLiteral("Abrir Texto Original");
 
+// The window of this class and title other than `besides`; null when there is none.
+HWND dialogWindow(const wchar_t* title, HWND besides = nullptr) {
+    for (HWND window = nullptr; (window = ::FindWindowExW(nullptr, window, L"#32770", title));)
+        if (window != besides) return window;
+    return nullptr;
+}
+
+HWND waitForDialog(const wchar_t* title, HWND besides = nullptr) {
+    HWND dialog = nullptr;
+    for (int tries = 0; tries < 3000 && !(dialog = dialogWindow(title, besides)); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return dialog;
+}
+
 // Waits, on a thread of its own, for the dialog with this title; then, when `name` is not empty,
-// puts it in the file name field and presses Abrir/Guardar, else presses Cancel. True once done.
-std::future<bool> closeDialog(const QString& title, const QString& name) {
-    return std::async(std::launch::async, [title, name] {
+// puts it in the file name field and presses Abrir/Guardar, else presses Cancel. With
+// `answerYes`, the dialog's own question that may follow (the system's box, with the dialog's
+// title) is answered Yes. True once done.
+std::future<bool> closeDialog(const QString& title, const QString& name, bool answerYes = false) {
+    return std::async(std::launch::async, [title, name, answerYes] {
         const auto* wideTitle = reinterpret_cast<const wchar_t*>(title.utf16());
-        HWND dialog = nullptr;
-        for (int tries = 0; tries < 3000 && !(dialog = ::FindWindowW(L"#32770", wideTitle)); ++tries)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const HWND dialog = waitForDialog(wideTitle);
         if (!dialog) return false;
         if (name.isEmpty()) return ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0) != 0;
         // The name field: a combo box on Windows, an edit field under Wine.
@@ -37,7 +51,15 @@ std::future<bool> closeDialog(const QString& title, const QString& name) {
         if (!field) field = ::GetDlgItem(dialog, edt1);
         if (!field) return false;
         ::SendMessageW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.utf16()));
-        return ::PostMessageW(dialog, WM_COMMAND, IDOK, 0) != 0;
+        if (!::PostMessageW(dialog, WM_COMMAND, IDOK, 0)) return false;
+        if (!answerYes) return true;
+        // Windows asks; Wine's dialog closes without asking.
+        for (int tries = 0; tries < 3000 && ::IsWindow(dialog); ++tries) {
+            if (const HWND question = dialogWindow(wideTitle, dialog))
+                return ::PostMessageW(question, WM_COMMAND, IDYES, 0) != 0;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return !::IsWindow(dialog);
     });
 }
 
@@ -86,4 +108,17 @@ TEST(NativeFileDialogs, CancelledSaveReturnsNothingAndWritesNothing) {
     EXPECT_TRUE(closed.get());
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
     EXPECT_FALSE(qtDialogSettingsExist());
+}
+
+// The dialog completes a typed name with the type's extension before it asks about it: the name
+// notas gives notas.txt, which does not exist yet, so Windows asks whether to create it.
+TEST(NativeFileDialogs, SaveCompletesTheTypedNameWithTheTypesExtension) {
+    const QTemporaryDir folder;
+    const QString title = QStringLiteral("Guardar Texto Original como...");
+    QString filter = QStringLiteral("Texto (*.txt)|*.txt");
+    std::future<bool> closed = closeDialog(title, QStringLiteral("notas"), true);
+    const QString chosen = cmmDialog::ShowSave(nullptr, filter, title, folder.path(), QStringLiteral(".txt"), 1);
+    EXPECT_TRUE(closed.get());
+    EXPECT_EQ(chosen, QDir::toNativeSeparators(folder.filePath(QStringLiteral("notas.txt"))));
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());  // writing is the caller's part
 }
