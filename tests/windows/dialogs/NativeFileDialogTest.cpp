@@ -22,10 +22,14 @@ namespace {
 
 const QString Title = QStringLiteral("Abrir Texto Original");
 
-// The window of this class and title other than `besides`; null when there is none.
+// This test program's dialog window of this title other than `besides`; null when there is none.
+// The other test programs that run meanwhile show dialogs of the same titles.
 HWND dialogWindow(const wchar_t* title, HWND besides = nullptr) {
-    for (HWND window = nullptr; (window = ::FindWindowExW(nullptr, window, L"#32770", title));)
-        if (window != besides) return window;
+    for (HWND window = nullptr; (window = ::FindWindowExW(nullptr, window, L"#32770", title));) {
+        DWORD process = 0;
+        ::GetWindowThreadProcessId(window, &process);
+        if (window != besides && process == ::GetCurrentProcessId()) return window;
+    }
     return nullptr;
 }
 
