@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/FileToOpen.h"
 #include "mainwindow/frmVelnora.h"
 #include "platform/AppSetup.h"
 #include "startup/frmSplash.h"
@@ -18,9 +19,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", why.toLocal8Bit().constData());
         return 1;
     }
-    // Taken before the toolkit reads its own options from the arguments.
-    // The name's own bytes: a name that is not UTF-8 opens too.
-    const QByteArray fileToOpen = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    const QByteArray fileToOpen = app::fileToOpen(argc, argv);
     QApplication app(argc, argv);
     platform::configureApplication(app);
 

@@ -32,14 +32,6 @@ void readDroppedText(clipboard::ClipboardReader& reader, const QObject* context,
 
 }  // namespace
 
-QByteArray firstLocalFile(const QList<QUrl>& addresses) {
-    if (addresses.isEmpty() || !addresses.front().isLocalFile()) return {};
-    const QUrl& url = addresses.front();
-    const QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
-    const QString host = url.host();
-    return host.isEmpty() || host == QStringLiteral("localhost") ? path : "//" + host.toUtf8() + path;
-}
-
 // The addresses first, when the drag carries them; its text, when they name no local file. The text
 // is asked for once the addresses' answer has freed the reader.
 void readDrop(clipboard::ClipboardReader& reader, const QObject* context, std::uint32_t time, bool carriesAddresses,

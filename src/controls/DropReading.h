@@ -36,8 +36,9 @@ struct DroppedData {
 void readDrop(clipboard::ClipboardReader& reader, const QObject* context, std::uint32_t time, bool carriesAddresses,
               std::function<void(const DroppedData&)> done);
 
-// The name of the first local file among `addresses`, as its address's bytes (a name that is not
-// UTF-8, or holds an encoded NUL, stays what it is); empty when there is none.
+// The name of the first local file among `addresses`, as the system names it (on Linux its
+// address's bytes, so that a name that is not UTF-8 stays what it is; on Windows UTF-8); an encoded
+// NUL stays in it, for the load to refuse. Empty when there is none.
 QByteArray firstLocalFile(const QList<QUrl>& addresses);
 
 }  // namespace controls

@@ -131,6 +131,8 @@ private:
     void mnuGuardarEncriptado_Click();
     void loadPane(controls::TextBox& pane, textfiles::Pane kind);
     void loadFile(controls::TextBox& pane, textfiles::Pane kind, const QByteArray& name);
+    // Puts a loaded file into the pane, or tells why it could not be loaded or was cut.
+    void showLoaded(controls::TextBox& pane, const textfiles::LoadResult& loaded);
     void savePane(const controls::TextBox& pane, const QString& title);
     void showAbout();
 

@@ -1,12 +1,13 @@
 #pragma once
-// What velnora.exe does where it would open the window: the Windows build has no window yet. The
-// one place the window's start replaces.
+// What velnora.exe does where the command line asks for the window: it starts the window program,
+// velnora-window.exe beside it, with the file to open, and returns at once.
 
 #include <string>
 
 namespace app {
 
-// Tells, in Spanish, that the window is not available in this build; the failure status to exit with.
+// The file's name is UTF-8 (empty: none). 0 once the window program has started; otherwise tells
+// why in Spanish and gives the failure status.
 int startWindow(const std::string& fileToOpen);
 
 }  // namespace app

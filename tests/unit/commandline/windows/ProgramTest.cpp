@@ -30,9 +30,10 @@ HANDLE inheritable(const std::string& name, DWORD access, DWORD disposition) {
                          FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-// Runs velnora.exe with `arguments` (UTF-8, quoted as the command line wants them), `input` on its
+// Runs `program` with `arguments` (UTF-8, quoted as the command line wants them), `input` on its
 // standard input and its standard output and error in files, and waits for it to end.
-ProgramRun runVelnora(const TemporaryFolder& folder, const std::string& arguments, const std::string& input = {}) {
+ProgramRun runProgram(const std::string& program, const TemporaryFolder& folder, const std::string& arguments,
+                      const std::string& input = {}) {
     const std::string in = folder / "entrada-estandar", out = folder / "salida-estandar", err = folder / "errores";
     writeFile(in, input);
     STARTUPINFOW start{};
@@ -44,7 +45,7 @@ ProgramRun runVelnora(const TemporaryFolder& folder, const std::string& argument
     std::wstring commandLine = L"velnora " + wide(arguments);
     PROCESS_INFORMATION process{};
     ProgramRun run;
-    if (::CreateProcessW(wide(VELNORA_PROGRAM).c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+    if (::CreateProcessW(wide(program).c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
                          nullptr, &start, &process)) {
         ::WaitForSingleObject(process.hProcess, INFINITE);
         ::GetExitCodeProcess(process.hProcess, &run.status);
@@ -57,6 +58,10 @@ ProgramRun runVelnora(const TemporaryFolder& folder, const std::string& argument
     run.output = readFile(out);
     run.errors = readFile(err);
     return run;
+}
+
+ProgramRun runVelnora(const TemporaryFolder& folder, const std::string& arguments, const std::string& input = {}) {
+    return runProgram(VELNORA_PROGRAM, folder, arguments, input);
 }
 
 std::string quoted(const std::string& name) { return '"' + name + '"'; }
@@ -123,8 +128,6 @@ TEST(VelnoraProgram, RefusalsGiveTheSpanishReasonAndAFailureStatus) {
          textfiles::failureMessage(textfiles::Failure::Open, missingInput, "No existe el archivo o la carpeta")},
         {"-e " + quoted(folder.path()),
          textfiles::failureMessage(textfiles::Failure::Open, folder.path(), "es una carpeta, no un archivo")},
-        {"", "la ventana de Velnora aún no está disponible en esta versión para Windows; use --encrypt, --decrypt o "
-             "--help"},
     };
     for (const Case& c : cases) {
         const ProgramRun run = runVelnora(folder, c.arguments);
@@ -144,4 +147,46 @@ TEST(VelnoraProgram, TheHelpAndTheVersionKeepTheirBytesWhenRedirected) {
               std::string::npos);
     EXPECT_EQ(help.output.find('\r'), std::string::npos);
     EXPECT_EQ(runVelnora(folder, "-V").output.rfind("velnora ", 0), 0u);
+}
+
+// Waits until the file `name` exists, for at most 20 s.
+bool appears(const std::string& name) {
+    for (int waited = 0; waited < 2000; ++waited) {
+        if (std::filesystem::exists(pathOf(name))) return true;
+        ::Sleep(10);
+    }
+    return false;
+}
+
+// Without an option velnora.exe starts the window program beside it, handing on the file to open
+// whole, however its name is made, and leaves it running. The window program here is a stand-in that
+// writes down what it was given.
+TEST(VelnoraProgram, AFileWithoutAnOptionGoesToTheWindowProgramBesideIt) {
+    TemporaryFolder folder;
+    const std::string starter = folder / "velnora.exe", told = folder / "argumentos.txt";
+    std::filesystem::copy_file(pathOf(VELNORA_PROGRAM), pathOf(starter));
+    std::filesystem::copy_file(pathOf(ARGUMENT_RECORDER), pathOf(folder / "velnora-window.exe"));
+    struct Case { std::string arguments; std::string handedOn; };
+    const Case cases[] = {
+        {"", ""},
+        {quoted("C:\\mis notas\\ñandú cigüeña.txt"), "C:\\mis notas\\ñandú cigüeña.txt\n"},
+        // A name that would read as the toolkit's option is named from the current folder.
+        {"-- -style.txt", ".\\-style.txt\n"},
+        // Backslashes before the closing quote must not escape it.
+        {"\"C:\\carpeta\\\\\"", "C:\\carpeta\\\n"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(pathOf(told));
+        const ProgramRun run = runProgram(starter, folder, c.arguments);
+        EXPECT_EQ(run.status, 0u) << c.arguments << ": " << run.errors;
+        EXPECT_TRUE(appears(told)) << c.arguments;
+        EXPECT_EQ(readFile(told), c.handedOn) << c.arguments;
+    }
+
+    // Without the window program, it says so in Spanish.
+    std::filesystem::remove(pathOf(folder / "velnora-window.exe"));
+    const ProgramRun alone = runProgram(starter, folder, "");
+    EXPECT_EQ(alone.status, 1u);
+    EXPECT_EQ(alone.errors, "velnora: no se pudo iniciar la ventana (" + (folder / "velnora-window.exe") +
+                                "): No existe el archivo o la carpeta\n");
 }
