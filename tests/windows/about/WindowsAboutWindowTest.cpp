@@ -1,5 +1,5 @@
 // The About window on Windows' own platform: its link to Windows' About box, its window region, its
-// closing keys and its report from this computer's own facts.
+// closing keys, and its report and memory panel from this computer's own facts.
 
 #include <gtest/gtest.h>
 
@@ -116,4 +116,23 @@ TEST_F(WindowsAboutWindowTest, TheReportFillsItsLinesFromThisComputer) {
     ASSERT_EQ(lines.size(), 36u);
     EXPECT_EQ(lines[0].rfind("Nombre de PC        : ", 0), 0u) << lines[0];
     EXPECT_GT(lines[0].size(), std::string("Nombre de PC        : ").size());
+}
+
+// The memory panel shows this computer's memory and time since start, and its timer fills it again:
+// emptied, it comes back with the same four lines.
+TEST_F(WindowsAboutWindowTest, TheMemoryPanelShowsThisComputersMemoryAndRefreshes) {
+    about::AboutContext context = fakes();
+    context.facts = nullptr;
+    context.factsThread = nullptr;
+    open(std::move(context));
+    auto* panel = control<controls::TextBox>(*window, QStringLiteral("txtDatoVari"));
+    const auto fourLines = [&] {
+        const auto lines = linesOf(panel->text());
+        return lines.size() == 4 && lines[0].rfind("Memoria Fis. Total  : ", 0) == 0 &&
+               lines[1].rfind("Porc. Memoria Libre : ", 0) == 0 && lines[2].rfind("Memoria Fis. Disp.  : ", 0) == 0 &&
+               lines[3].rfind("Tiempo PC Encendida : ", 0) == 0 && lines[3].ends_with(" Minutos");
+    };
+    ASSERT_TRUE(QTest::qWaitFor(fourLines, 30000)) << panel->text();
+    panel->setText("");
+    EXPECT_TRUE(QTest::qWaitFor(fourLines, 30000)) << panel->text();
 }
