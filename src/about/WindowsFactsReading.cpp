@@ -1,30 +1,16 @@
-#include <QCoreApplication>
 #include <utility>
 
 #include "about/FactsReading.h"
-#include "threads/WorkerThread.h"
+#include "threads/ApplicationThread.h"
 
 namespace about {
-
 namespace {
 
-// The thread ends with the application object, once the calls already given have run.
-threads::WorkerThread*& runningThread() {
-    static threads::WorkerThread* thread = nullptr;
-    return thread;
-}
+// The owner of the thread that reads the machine's facts.
+struct FactsThread;
 
 }  // namespace
 
-void readFacts(FactsCall call) {
-    if (!runningThread()) {
-        runningThread() = new threads::WorkerThread;
-        qAddPostRoutine([] {
-            delete runningThread();
-            runningThread() = nullptr;
-        });
-    }
-    runningThread()->post(std::move(call));
-}
+void readFacts(FactsCall call) { threads::postToApplicationThread<FactsThread>(std::move(call)); }
 
 }  // namespace about

@@ -1,31 +1,17 @@
 #include "music/MusicThread.h"
 
-#include <QCoreApplication>
 #include <utility>
 
-#include "threads/WorkerThread.h"
+#include "threads/ApplicationThread.h"
 
 namespace music {
 namespace {
 
-// The thread ends with the application object, after the calls already given (the tune is
-// stopped): before the program's static objects, the sound system's among them, are destroyed.
-threads::WorkerThread*& runningThread() {
-    static threads::WorkerThread* thread = nullptr;
-    return thread;
-}
+// The owner of the music's thread; the tune is stopped before it ends.
+struct MusicThread;
 
 }  // namespace
 
-void runOnMusicThread(MusicCall call) {
-    if (!runningThread()) {
-        runningThread() = new threads::WorkerThread;
-        qAddPostRoutine([] {
-            delete runningThread();
-            runningThread() = nullptr;
-        });
-    }
-    runningThread()->post(std::move(call));
-}
+void runOnMusicThread(MusicCall call) { threads::postToApplicationThread<MusicThread>(std::move(call)); }
 
 }  // namespace music
