@@ -1,7 +1,7 @@
 #include <utility>
 
 #include "about/FactsReading.h"
-#include "threads/ApplicationThread.h"
+#include "threads/ApplicationObjects.h"
 
 namespace about {
 namespace {

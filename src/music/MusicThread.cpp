@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "threads/ApplicationThread.h"
+#include "threads/ApplicationObjects.h"
 
 namespace music {
 namespace {

@@ -1,25 +1,15 @@
 #include "system/clipboard/SystemClipboardReader.h"
 
-#include <QCoreApplication>
 #include <utility>
 
 #include "system/x11/X11.h"
+#include "threads/ApplicationObjects.h"
 
 namespace clipboard {
 
 // The system's reader ends with the application object: its thread is stopped and joined then,
 // before the program's static objects go.
-ClipboardReader& programReader() {
-    static SystemClipboardReader* system = nullptr;
-    if (!system) {
-        system = new SystemClipboardReader;
-        qAddPostRoutine([] {
-            delete system;
-            system = nullptr;
-        });
-    }
-    return *system;
-}
+ClipboardReader& programReader() { return threads::applicationObject<SystemClipboardReader>(); }
 
 SystemClipboardReader::SystemClipboardReader(std::chrono::milliseconds silence) {
     if (!x11::qtConnection()) return;  // the windows are not on an X server
