@@ -62,8 +62,9 @@ done
 xdotool search --onlyvisible --pid "$window_program" --name '^Velnora$' >/dev/null || fail "velnora-window.exe showed no main window"
 kill "$window_program"
 wait "$window_program" || true
-# Each plugin the program needs came from the unpacked folder.
-for plugin in platforms/qwindows.dll styles/qwindowsvistastyle.dll imageformats/qgif.dll imageformats/qico.dll; do
+# The plugins the start needs came from the unpacked folder (qico.dll reads the hand pointer and
+# the icon's files when they are first asked for, later than this).
+for plugin in platforms/qwindows.dll styles/qwindowsvistastyle.dll imageformats/qgif.dll; do
   grep -qiF "$(winepath -w "$folder/$plugin" | sed 's/\\/\\\\/g')" "$work/loaded.txt" || fail "velnora-window.exe did not load $plugin from the package"
 done
 echo "The zip package runs on its own."

@@ -18,11 +18,12 @@ fail() {
   exit 1
 }
 
-# A text and the cipher's round trip through the given velnora.exe (a Windows path): encrypted
-# it differs from the text, decrypted it is the text again, byte for byte.
+# A text as the program saves it (Windows-1252, CR LF line ends, one at the end) and the cipher's
+# round trip through the given velnora.exe (a Windows path): encrypted it differs from the text,
+# decrypted it is the text again, byte for byte.
 check_round_trip() {
   local program=$1
-  printf 'Hola, mundo\nSeñal: ñandú, 100 %%\n' >"$work/clear.txt"
+  printf 'Hola, mundo\r\nSe\xf1al: \xf1and\xfa, 100 %%\r\n' >"$work/clear.txt"
   wine "$program" -e "$(winepath -w "$work/clear.txt")" -o "$(winepath -w "$work/secret.txt")" </dev/null ||
     fail "$program -e failed"
   cmp -s "$work/clear.txt" "$work/secret.txt" && fail "$program -e wrote the text unchanged"
