@@ -89,6 +89,11 @@ void ModalScript::poll(std::shared_ptr<State> state) {
         return;
     }
     if (state->steps.empty()) {
+        // The last action's answer may still be on its way to the window it acted on.
+        if (top && top == state->actedOn) {
+            if (--state->pollsLeft <= 0) state->gaveUp = true;
+            return;
+        }
         if (auto* box = qobject_cast<QMessageBox*>(top)) {
             state->unexpected << box->text();
             box->close();
@@ -112,6 +117,7 @@ void ModalScript::poll(std::shared_ptr<State> state) {
     state->actingOn = top;
     step.act(top);
     state->actingOn = outer;
+    state->actedOn = top;
 }
 
 void ModalScript::typeName(QFileDialog& dialog, const QString& name) {

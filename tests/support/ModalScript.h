@@ -3,9 +3,11 @@
 // window on top is a file dialog or a box (any other modal window), then acts on it. It is the one
 // way tests answer modal windows. Steps run in order; a step
 // that may open another modal window does not hold up the steps after it. A message box that
-// appears when no step is left is recorded as unexpected and closed.
+// appears when no step is left is recorded as unexpected and closed; the window a step acted on is
+// given that step's time to close first.
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -63,6 +65,9 @@ private:
         bool gaveUp = false;
         bool stopped = false;
         QWidget* actingOn = nullptr;  // the window a step's action works on, while it runs
+        // The window the last step acted on, until it closes: keys typed through the X server reach
+        // it a little after the action returned.
+        QPointer<QWidget> actedOn;
         QStringList unexpected;
     };
     static void poll(std::shared_ptr<State> state);
